@@ -1,0 +1,1 @@
+// An empty floor still needs one source.
