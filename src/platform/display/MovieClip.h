@@ -1,0 +1,38 @@
+#pragma once
+// A frame animation: an image that shows its frames one after another at a frame rate once a
+// juggler advances it. Each pass through the last frame sends "complete".
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Animatable.h"
+#include "platform/display/Image.h"
+
+class MovieClip : public Image, public Animatable {
+public:
+    MovieClip(std::vector<std::shared_ptr<Texture>> frames, float fps = 12);
+
+    void play() { playing_ = true; }
+    void pause() { playing_ = false; }
+    // Back to the first frame, not playing.
+    void stop();
+    bool isPlaying() const { return playing_; }
+    bool loop() const { return loop_; }
+    void setLoop(bool v) { loop_ = v; }
+    float fps() const { return fps_; }
+    void setFps(float fps) { fps_ = fps > 0 ? fps : 1; }
+    int numFrames() const { return static_cast<int>(frames_.size()); }
+    int currentFrame() const { return current_; }
+    void setCurrentFrame(int frame);
+    bool isComplete() const { return !loop_ && current_ == numFrames() - 1 && elapsed_ >= totalTime(); }
+    double totalTime() const { return numFrames() / static_cast<double>(fps_); }
+
+    void advanceTime(double seconds) override;
+
+private:
+    std::vector<std::shared_ptr<Texture>> frames_;
+    float fps_;
+    int current_ = 0;
+    double elapsed_ = 0;  // within the current pass
+    bool playing_ = true, loop_ = true;
+};

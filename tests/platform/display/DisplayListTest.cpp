@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Graveyard.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Sprite.h"
+#include "support/Gpu.h"
+
+namespace {
+
+Bitmap solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Bitmap bmp(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* p = bmp.at(x, y);
+            p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+        }
+    return bmp;
+}
+
+}  // namespace
+
+TEST(DisplayList, TransformsPivotsAndBounds) {
+    auto root = std::make_shared<Sprite>();
+    auto* child = root->add<Quad>(100, 50);
+    child->setPosition(10, 20);
+    child->setPivotX(50);
+    child->setScale(2);
+    EXPECT_EQ(child->bounds(), (Rect{-90, 20, 200, 100}));
+    EXPECT_EQ(root->bounds(), (Rect{-90, 20, 200, 100}));
+    const Point global = child->localToGlobal({50, 0});
+    EXPECT_FLOAT_EQ(global.x, 10);
+    EXPECT_FLOAT_EQ(global.y, 20);
+    child->setWidth(50);
+    EXPECT_FLOAT_EQ(child->scaleX(), 0.5f);
+}
+
+TEST(DisplayList, HitTestSkipsHiddenAndUntouchableButNotTransparent) {
+    Stage stage(200, 200);
+    auto* below = stage.add<Quad>(100, 100);
+    auto* above = stage.add<Quad>(100, 100);
+    EXPECT_EQ(stage.hitTest({50, 50}), above);
+    above->setAlpha(0);
+    EXPECT_EQ(stage.hitTest({50, 50}), above);
+    above->setTouchable(false);
+    EXPECT_EQ(stage.hitTest({50, 50}), below);
+    below->setVisible(false);
+    EXPECT_EQ(stage.hitTest({50, 50}), &stage);
+}
+
+TEST(DisplayList, TouchTargetIsFixedAtTouchStartAndEventsBubble) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto* box = stage->add<Sprite>();
+    auto* button = box->add<Quad>(50, 50);
+    int seenByBox = 0;
+    std::vector<TouchPhase> phases;
+    box->on<TouchEvent>(EventType::TOUCH, [&](TouchEvent& e) {
+        ++seenByBox;
+        if (auto* t = e.getTouch(button)) phases.push_back(t->phase);
+    });
+    stage->touch(0, TouchPhase::began, 10, 10, 0);
+    stage->touch(0, TouchPhase::moved, 150, 150, 0.1);  // outside, still the button's
+    stage->touch(0, TouchPhase::ended, 150, 150, 0.2);
+    EXPECT_EQ(seenByBox, 3);
+    EXPECT_EQ(phases, (std::vector{TouchPhase::began, TouchPhase::moved, TouchPhase::ended}));
+}
+
+TEST(DisplayList, ListenerMayRemoveItsOwnTargetDuringDispatch) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto* button = stage->add<Quad>(50, 50);
+    bool later = false;
+    button->on(EventType::TRIGGERED, [&] { button->removeFromParent(true); });
+    button->on(EventType::TRIGGERED, [&] { later = true; });
+    button->dispatchEventWith(EventType::TRIGGERED);
+    // Disposal dropped the second listener; the object itself lives until the frame ends.
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(button->disposed());
+    EXPECT_EQ(stage->numChildren(), 0);
+    Graveyard::empty();
+}
+
+TEST(DisplayList, TweensAndCallsBoundToADisposedOwnerAreDroppedUnrun) {
+    DisplayEngine engine(100, 100);
+    auto* q = engine.stage().add<Quad>(10, 10);
+    bool completed = false, called = false;
+    engine.juggler().tween(q, 1).alpha(0).then([&] { completed = true; });
+    engine.juggler().delayedCall(0.5, [&] { called = true; }, q->guard());
+    engine.advanceTime(0.25);
+    EXPECT_NEAR(q->alpha(), 0.75f, 1e-5);
+    q->removeFromParent(true);
+    engine.advanceTime(1);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(called);
+    Graveyard::empty();
+}
+
+TEST(DisplayList, DelayedTweenStartsFromValuesAtTheEndOfItsDelay) {
+    DisplayEngine engine(100, 100);
+    auto* q = engine.stage().add<Quad>(10, 10);
+    engine.juggler().tween(q, 1).x(100).delay(0.5);
+    q->setX(50);
+    engine.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(q->x(), 50);
+    engine.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(q->x(), 75);
+    engine.advanceTime(0.6);
+    EXPECT_FLOAT_EQ(q->x(), 100);
+}
+
+TEST(DisplayList, RepeatingReversedTweenGoesThereAndBack) {
+    DisplayEngine engine(100, 100);
+    auto* q = engine.stage().add<Quad>(10, 10);
+    engine.juggler().tween(q, 1).y(10).repeat(0).reverse();
+    engine.advanceTime(1);
+    EXPECT_FLOAT_EQ(q->y(), 10);
+    engine.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(q->y(), 5);
+    engine.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(q->y(), 0);
+    EXPECT_TRUE(engine.juggler().containsTweens(q));
+}
+
+class DrawingTest : public GpuTest {};
+
+TEST_F(DrawingTest, QuadsOfOneTextureGoOutAsOneDrawCall) {
+    DisplayEngine engine(320, 240);
+    auto tex = Texture::fromBitmap(solid(8, 8, 255, 0, 0));
+    for (int i = 0; i < 50; ++i) engine.stage().add<Image>(tex)->setPosition(i * 4.0f, i * 2.0f);
+    Gpu::get().present();
+    engine.render();
+    EXPECT_EQ(Gpu::get().drawCallsThisFrame(), 1);
+}
+
+TEST_F(DrawingTest, RenderTextureHoldsWhatWasDrawnWithClipping) {
+    auto sprite = std::make_shared<Sprite>();
+    auto* q = sprite->add<Quad>(64, 64, 0x00FF00);
+    (void)q;
+    sprite->setClipRect(Rect{0, 0, 32, 64});
+    RenderTexture rt(64, 64);
+    rt.draw(*sprite, Matrix{});
+    const Bitmap px = rt.readPixels();
+    ASSERT_EQ(px.width, 64);
+    EXPECT_EQ(px.at(10, 10)[1], 255);  // inside the clip: green
+    EXPECT_EQ(px.at(50, 10)[3], 0);    // outside: untouched
+}

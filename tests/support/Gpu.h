@@ -1,0 +1,29 @@
+#pragma once
+// Opens the GPU on a hidden window for tests that draw.
+
+#include <gtest/gtest.h>
+
+#include "platform/host/Gpu.h"
+#include "platform/host/Window.h"
+
+class GpuTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        ASSERT_TRUE(Window::initVideo(&why)) << why;
+        WindowSettings s;
+        s.hidden = true;
+        s.stageWidth = 320;
+        s.stageHeight = 240;
+        window().open(s, &why);
+        ASSERT_TRUE(Gpu::isOpen()) << why;
+    }
+    static void TearDownTestSuite() {
+        window().close();
+        Window::shutdown();
+    }
+    static Window& window() {
+        static Window w;
+        return w;
+    }
+};
