@@ -6,7 +6,7 @@
 #include <string_view>
 
 class Chars {
-  public:
+public:
     Chars() = delete;
 
     static constexpr std::string_view FARMGAME = "⅛";

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class Const {
-  public:
+public:
     Const() = delete;
 
     static constexpr std::string_view VERSION = "1.14009.1513.250";

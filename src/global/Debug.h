@@ -2,7 +2,7 @@
 // Developer switches, both off in every build that players get.
 
 class Debug {
-  public:
+public:
     Debug() = delete;
 
     static constexpr bool debugMode = false;

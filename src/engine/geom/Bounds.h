@@ -6,7 +6,7 @@
 #include <string>
 
 class Bounds final {
-  public:
+public:
     constexpr Bounds(double x1 = 0, double x2 = 0, double y1 = 0, double y2 = 0)
         : x1_(x1), x2_(x2), y1_(y1), y2_(y2) {}
 
@@ -33,7 +33,7 @@ class Bounds final {
     // "x1:x2xy1:y2".
     std::string toString() const;
 
-  private:
+private:
     void set(double& edge, double v) {
         edge = v;
         changed_ = true;

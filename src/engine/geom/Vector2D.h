@@ -2,7 +2,7 @@
 // A plain 2D vector of reals.
 
 class Vector2D final {
-  public:
+public:
     constexpr Vector2D(double x = 0, double y = 0) : x(x), y(y) {}
 
     constexpr void setXY(double newX = 0, double newY = 0) {

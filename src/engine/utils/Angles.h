@@ -5,7 +5,7 @@
 #include <numbers>
 
 class Angles {
-  public:
+public:
     Angles() = delete;
 
     static constexpr double RAD360 = 2 * std::numbers::pi;

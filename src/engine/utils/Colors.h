@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class Colors {
-  public:
+public:
     Colors() = delete;
 
     // Brightness 0..1 as a grey: the same byte in all four places, so red, green and blue match.

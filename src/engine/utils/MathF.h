@@ -9,7 +9,7 @@
 #include "platform/host/Random.h"
 
 class MathF {
-  public:
+public:
     MathF() = delete;
 
     static constexpr double abs(double v) { return v >= 0 ? v : -v; }

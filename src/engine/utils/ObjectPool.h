@@ -17,14 +17,14 @@
 
 // A strict pool's refusal of a returned object; `code` is one of the pool's ERROR_ constants.
 class ObjectPoolError : public std::logic_error {
-  public:
+public:
     ObjectPoolError(int code, const std::string& message) : std::logic_error(message), code(code) {}
     int code;
 };
 
 template <class T>
 class ObjectPool {
-  public:
+public:
     static constexpr std::string_view EVENT_CLEANED = "cleaned";
     static constexpr std::string_view EVENT_FLUSHED = "flushed";
     static constexpr std::string_view EVENT_DISPOSED = "disposed";
@@ -155,7 +155,7 @@ class ObjectPool {
         if (dispatcher_) dispatcher_->removeEventListener(id);
     }
 
-  private:
+private:
     static constexpr std::size_t MIN_RESERVED = 500;
 
     ObjectPool(Options options, std::function<std::unique_ptr<T>()> make)

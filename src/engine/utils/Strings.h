@@ -5,7 +5,7 @@
 #include <string>
 
 class Strings {
-  public:
+public:
     Strings() = delete;
 
     // "0" in front of a non-negative number until it has `width` characters: 1 -> "001".

@@ -2,11 +2,11 @@
 // Hands out consecutive ids, starting where its owner chooses.
 
 class UniqueIdentifiersCounter {
-  public:
+public:
     explicit UniqueIdentifiersCounter(int startValue) : next_(startValue) {}
 
     int next() { return next_++; }
 
-  private:
+private:
     int next_;
 };

@@ -66,6 +66,7 @@ private:
 template <class T>
 class DataEvent : public Event {
 public:
-    DataEvent(std::string_view type, T value, bool bubbles = false) : Event(type, bubbles), data(std::move(value)) {}
+    DataEvent(std::string_view type, T value, bool bubbles = false)
+        : Event(type, bubbles), data(std::move(value)) {}
     T data;
 };

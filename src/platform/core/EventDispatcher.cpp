@@ -9,7 +9,8 @@ ListenerId nextListenerId = 1;
 ListenerId EventDispatcher::addEventListener(std::string_view type, std::function<void(Event&)> listener,
                                              Guard owner) {
     const ListenerId id = nextListenerId++;
-    listeners_.push_back(std::make_unique<Listener>(Listener{std::string(type), id, std::move(owner), std::move(listener)}));
+    listeners_.push_back(
+        std::make_unique<Listener>(Listener{std::string(type), id, std::move(owner), std::move(listener)}));
     onListenerAdded(type);
     return id;
 }
@@ -35,9 +36,8 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) {
-        return !l->removed && l->type == type && l->owner.alive();
-    });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const auto& l) { return !l->removed && l->type == type && l->owner.alive(); });
 }
 
 void EventDispatcher::compact() {

@@ -22,7 +22,8 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    ListenerId addEventListener(std::string_view type, std::function<void(Event&)> listener, Guard owner = {});
+    ListenerId addEventListener(std::string_view type, std::function<void(Event&)> listener,
+                                Guard owner = {});
 
     // A listener for one kind of event; events of another class are not passed to it.
     template <class E>
@@ -35,7 +36,8 @@ public:
             std::move(owner));
     }
     ListenerId on(std::string_view type, std::function<void()> listener, Guard owner = {}) {
-        return addEventListener(type, [fn = std::move(listener)](Event&) { fn(); }, std::move(owner));
+        return addEventListener(
+            type, [fn = std::move(listener)](Event&) { fn(); }, std::move(owner));
     }
 
     void removeEventListener(ListenerId id);

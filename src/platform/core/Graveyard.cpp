@@ -20,4 +20,6 @@ void Graveyard::empty() {
     }
 }
 
-std::size_t Graveyard::size() { return graves().size(); }
+std::size_t Graveyard::size() {
+    return graves().size();
+}

@@ -14,7 +14,9 @@ std::unordered_map<std::string, std::shared_ptr<BitmapFont>>& registry() {
     return fonts;
 }
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0xA0;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::share
         BitmapChar ch;
         ch.id = static_cast<char32_t>(c.attribute("id").as_uint());
         const Rect region{c.attribute("x").as_float() * toPoints, c.attribute("y").as_float() * toPoints,
-                          c.attribute("width").as_float() * toPoints, c.attribute("height").as_float() * toPoints};
+                          c.attribute("width").as_float() * toPoints,
+                          c.attribute("height").as_float() * toPoints};
         ch.texture = Texture::fromTexture(page, region);
         ch.xOffset = c.attribute("xoffset").as_float() * toPoints;
         ch.yOffset = c.attribute("yoffset").as_float() * toPoints;
@@ -59,7 +62,9 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::share
     return f;
 }
 
-void BitmapFont::addChar(BitmapChar ch) { chars_[ch.id] = std::move(ch); }
+void BitmapFont::addChar(BitmapChar ch) {
+    chars_[ch.id] = std::move(ch);
+}
 
 const BitmapChar* BitmapFont::getChar(char32_t id) const {
     auto it = chars_.find(id);

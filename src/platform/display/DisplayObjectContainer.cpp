@@ -91,7 +91,9 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return object && object->isDescendantOf(this);
 }
 
-Rect DisplayObjectContainer::localBounds() const { return getBounds(this); }
+Rect DisplayObjectContainer::localBounds() const {
+    return getBounds(this);
+}
 
 Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
     if (children_.empty()) {

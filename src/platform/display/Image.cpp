@@ -7,7 +7,9 @@
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {}
 
-void Image::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+}
 
 void Image::readjustSize() {
     if (texture_) setQuadSize(texture_->width(), texture_->height());
@@ -29,10 +31,9 @@ void Image::render(Painter& painter, const Matrix& m, float worldAlpha) {
         x1 = x0 + t.regionWidth() * sx;
         y1 = y0 + t.regionHeight() * sy;
     }
-    const GpuVertex v[4] = {vertex(0, m, x0, y0, t.u0(), t.v0(), worldAlpha),
-                            vertex(1, m, x1, y0, t.u1(), t.v0(), worldAlpha),
-                            vertex(2, m, x0, y1, t.u0(), t.v1(), worldAlpha),
-                            vertex(3, m, x1, y1, t.u1(), t.v1(), worldAlpha)};
+    const GpuVertex v[4] = {
+        vertex(0, m, x0, y0, t.u0(), t.v0(), worldAlpha), vertex(1, m, x1, y0, t.u1(), t.v0(), worldAlpha),
+        vertex(2, m, x0, y1, t.u0(), t.v1(), worldAlpha), vertex(3, m, x1, y1, t.u1(), t.v1(), worldAlpha)};
     painter.quad(v, t.gpu(), blendMode());
 }
 
@@ -40,7 +41,8 @@ void Image::renderTiled(Painter& painter, const Matrix& m, float worldAlpha) {
     const Texture& t = *texture_;
     if (tilesX_ <= 0 || tilesY_ <= 0) return;
     const float tileW = qw_ / tilesX_, tileH = qh_ / tilesY_;
-    const int cols = static_cast<int>(std::ceil(tilesX_ - 1e-4f)), rows = static_cast<int>(std::ceil(tilesY_ - 1e-4f));
+    const int cols = static_cast<int>(std::ceil(tilesX_ - 1e-4f)),
+              rows = static_cast<int>(std::ceil(tilesY_ - 1e-4f));
     for (int r = 0; r < rows; ++r) {
         const float fy = std::min(1.0f, tilesY_ - r);
         for (int c = 0; c < cols; ++c) {

@@ -82,8 +82,8 @@ void Juggler::purge() {
 }
 
 std::size_t Juggler::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const Entry& e) { return e.object && e.owner.alive(); }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.object && e.owner.alive(); }));
 }
 
 void Juggler::advanceTime(double seconds) {
@@ -102,7 +102,8 @@ void Juggler::advanceTime(double seconds) {
         Animatable* object = e.object;
         object->advanceTime(seconds);
         Entry& after = entries_[i];  // entries may have grown
-        if (after.object && ((after.tween && after.tween->isComplete()) || (after.call && after.call->isComplete())))
+        if (after.object &&
+            ((after.tween && after.tween->isComplete()) || (after.call && after.call->isComplete())))
             after.object = nullptr;
     }
     if (--advancing_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.object == nullptr; });

@@ -24,7 +24,8 @@ public:
     DisplayObject* hitTestGlobal(Point global) { return hitTest(global); }
 
     // Input from the host, in stage coordinates; timestamps in seconds.
-    void touch(int id, TouchPhase phase, float x, float y, double timestamp, bool ctrl = false, bool shift = false);
+    void touch(int id, TouchPhase phase, float x, float y, double timestamp, bool ctrl = false,
+               bool shift = false);
     void cancelTouches();
     // Returns true when something under the point took the wheel.
     bool wheel(float x, float y, float delta);

@@ -12,21 +12,26 @@ Point Touch::getPreviousLocation(const DisplayObject* space) const {
     return space ? space->globalToLocal(p) : p;
 }
 
-Point Touch::getMovement(const DisplayObject* space) const { return getLocation(space) - getPreviousLocation(space); }
+Point Touch::getMovement(const DisplayObject* space) const {
+    return getLocation(space) - getPreviousLocation(space);
+}
 
 bool Touch::isTouching(const DisplayObject* object) const {
     auto t = target.lock();
     return t && t->isDescendantOf(object);
 }
 
-const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<TouchPhase> phase, int id) const {
+const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<TouchPhase> phase,
+                                  int id) const {
     for (const auto& t : touches_) {
-        if ((!phase || t.phase == *phase) && (id < 0 || t.id == id) && (!target || t.isTouching(target))) return &t;
+        if ((!phase || t.phase == *phase) && (id < 0 || t.id == id) && (!target || t.isTouching(target)))
+            return &t;
     }
     return nullptr;
 }
 
-std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* target, std::optional<TouchPhase> phase) const {
+std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* target,
+                                                 std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> out;
     for (const auto& t : touches_) {
         if ((!phase || t.phase == *phase) && (!target || t.isTouching(target))) out.push_back(&t);

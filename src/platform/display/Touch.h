@@ -54,7 +54,8 @@ private:
 // The wheel over an object. A list scrolls by it; when nobody stops it, the stage makes it a pinch.
 class WheelEvent : public Event {
 public:
-    WheelEvent(float gx, float gy, float d) : Event(EventType::WHEEL, true), globalX(gx), globalY(gy), delta(d) {}
+    WheelEvent(float gx, float gy, float d)
+        : Event(EventType::WHEEL, true), globalX(gx), globalY(gy), delta(d) {}
     float globalX, globalY;
     float delta;  // notches, positive away from the user
 };

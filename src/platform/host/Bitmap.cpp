@@ -20,7 +20,8 @@ std::optional<Bitmap> fromSurface(SDL_Surface* surface) {
         std::uint8_t* out = bmp.at(0, y);
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t a = row[x * 4 + 3];
-            for (int c = 0; c < 3; ++c) out[x * 4 + c] = static_cast<std::uint8_t>((row[x * 4 + c] * a + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                out[x * 4 + c] = static_cast<std::uint8_t>((row[x * 4 + c] * a + 127) / 255);
             out[x * 4 + 3] = a;
         }
     }
@@ -40,7 +41,8 @@ SDL_Surface* toSurface(const Bitmap& bmp) {
         for (int x = 0; x < bmp.width; ++x) {
             const std::uint8_t a = in[x * 4 + 3];
             for (int c = 0; c < 3; ++c)
-                row[x * 4 + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (in[x * 4 + c] * 255 + a / 2) / a));
+                row[x * 4 + c] =
+                    a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (in[x * 4 + c] * 255 + a / 2) / a));
             row[x * 4 + 3] = a;
         }
     }

@@ -14,8 +14,12 @@ static_assert(offsetof(GpuVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 std::unique_ptr<Gpu> instance;
 
-SDL_Renderer* sdl(void* r) { return static_cast<SDL_Renderer*>(r); }
-SDL_Texture* sdlTex(void* t) { return static_cast<SDL_Texture*>(t); }
+SDL_Renderer* sdl(void* r) {
+    return static_cast<SDL_Renderer*>(r);
+}
+SDL_Texture* sdlTex(void* t) {
+    return static_cast<SDL_Texture*>(t);
+}
 }  // namespace
 
 GpuTexture::~GpuTexture() {
@@ -55,12 +59,12 @@ bool Gpu::open(void* sdlWindow, std::string* why) {
     instance.reset(new Gpu());  // private constructor
     instance->renderer_ = r;
     instance->ownWindow_ = own;
-    instance->blendPremultiplied_ = static_cast<int>(
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-    instance->blendAdd_ = static_cast<int>(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
+    instance->blendPremultiplied_ = static_cast<int>(SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    instance->blendAdd_ = static_cast<int>(
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
     SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(instance->blendPremultiplied_));
     return true;
 }
@@ -79,7 +83,9 @@ void Gpu::close() {
     instance.reset();
 }
 
-bool Gpu::isOpen() { return instance != nullptr; }
+bool Gpu::isOpen() {
+    return instance != nullptr;
+}
 
 Gpu& Gpu::get() {
     if (!instance) throw std::logic_error("the GPU is not open");
@@ -120,9 +126,10 @@ std::shared_ptr<GpuTexture> Gpu::createRenderTarget(int width, int height) {
     t->height_ = std::max(1, height);
     t->renderTarget_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    t->handle_ = SDL_CreateTexture(sdl(renderer_), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, t->width_,
-                                   t->height_);
-    if (t->handle_) SDL_SetTextureBlendMode(sdlTex(t->handle_), static_cast<SDL_BlendMode>(blendPremultiplied_));
+    t->handle_ = SDL_CreateTexture(sdl(renderer_), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                   t->width_, t->height_);
+    if (t->handle_)
+        SDL_SetTextureBlendMode(sdlTex(t->handle_), static_cast<SDL_BlendMode>(blendPremultiplied_));
     textures_.push_back(t);
     return t;
 }
@@ -136,8 +143,8 @@ void Gpu::setTarget(GpuTexture* target) {
 void Gpu::clear(std::uint32_t rgb, float alpha) {
     const auto a = static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255);
     SDL_SetRenderDrawColor(sdl(renderer_), static_cast<Uint8>(((rgb >> 16) & 0xFF) * a / 255),
-                           static_cast<Uint8>(((rgb >> 8) & 0xFF) * a / 255), static_cast<Uint8>((rgb & 0xFF) * a / 255),
-                           a);
+                           static_cast<Uint8>(((rgb >> 8) & 0xFF) * a / 255),
+                           static_cast<Uint8>((rgb & 0xFF) * a / 255), a);
     SDL_RenderSetClipRect(sdl(renderer_), nullptr);
     SDL_RenderClear(sdl(renderer_));
 }
@@ -151,19 +158,20 @@ void Gpu::setClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(sdl(renderer_), &r);
 }
 
-void Gpu::draw(const GpuVertex* vertices, int vertexCount, const int* indices, int indexCount, GpuTexture* texture,
-               BlendMode blend) {
+void Gpu::draw(const GpuVertex* vertices, int vertexCount, const int* indices, int indexCount,
+               GpuTexture* texture, BlendMode blend) {
     if (vertexCount <= 0) return;
     SDL_Texture* tex = texture ? sdlTex(texture->handle_) : nullptr;
     const int mode = blend == BlendMode::add ? blendAdd_ : blendPremultiplied_;
     if (tex) {
-        SDL_SetTextureBlendMode(tex, blend == BlendMode::none ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(mode));
+        SDL_SetTextureBlendMode(
+            tex, blend == BlendMode::none ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(mode));
     } else {
-        SDL_SetRenderDrawBlendMode(sdl(renderer_),
-                                   blend == BlendMode::none ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(mode));
+        SDL_SetRenderDrawBlendMode(
+            sdl(renderer_), blend == BlendMode::none ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(mode));
     }
-    SDL_RenderGeometry(sdl(renderer_), tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
-                       indexCount);
+    SDL_RenderGeometry(sdl(renderer_), tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                       indices, indexCount);
     ++drawCalls_;
 }
 

@@ -86,7 +86,8 @@ TEST(DisplayList, TweensAndCallsBoundToADisposedOwnerAreDroppedUnrun) {
     auto* q = engine.stage().add<Quad>(10, 10);
     bool completed = false, called = false;
     engine.juggler().tween(q, 1).alpha(0).then([&] { completed = true; });
-    engine.juggler().delayedCall(0.5, [&] { called = true; }, q->guard());
+    engine.juggler().delayedCall(
+        0.5, [&] { called = true; }, q->guard());
     engine.advanceTime(0.25);
     EXPECT_NEAR(q->alpha(), 0.75f, 1e-5);
     q->removeFromParent(true);
