@@ -43,9 +43,7 @@ void Log::print(std::string_view message, bool condition) {
     if (condition && printCallback()) printCallback()(std::string(message));
 }
 
-void Log::warn(std::string_view message) {
-    print("2:" + std::string(message), true);
-}
+void Log::warn(std::string_view message) { print("2:" + std::string(message), true); }
 
 LoggedError Log::error(std::string_view message) {
     last() = LoggedError{"Error", std::string(message)};
@@ -60,12 +58,8 @@ LoggedError Log::error(std::string_view message) {
     return value;
 }
 
-void Log::setPrintCallback(PrintCallback callback) {
-    printCallback() = std::move(callback);
-}
-bool Log::hasPrintCallback() {
-    return static_cast<bool>(printCallback());
-}
+void Log::setPrintCallback(PrintCallback callback) { printCallback() = std::move(callback); }
+bool Log::hasPrintCallback() { return static_cast<bool>(printCallback()); }
 
 int Log::addErrorListener(ErrorListener listener, Guard owner) {
     listeners().push_back({nextHandle, std::move(listener), std::move(owner)});
@@ -78,17 +72,13 @@ void Log::removeErrorListener(int handle) {
     if (it != list.end()) list.erase(it);
 }
 
-const LoggedError& Log::lastError() {
-    return last();
-}
+const LoggedError& Log::lastError() { return last(); }
 
 void error(std::string_view message, std::source_location where) {
     Log::error(functionName(where.function_name()) + ": " + std::string(message));
 }
 
-void warn(std::string_view message) {
-    Log::warn(message);
-}
+void warn(std::string_view message) { Log::warn(message); }
 
 void logf(std::string_view name, const std::vector<std::string>& args, bool condition) {
     if (!condition || !Log::hasPrintCallback()) return;

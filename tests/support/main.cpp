@@ -11,6 +11,4 @@ int main(int argc, char** argv) {
 
 // The GL drivers keep a few allocations until the process ends. Keeping every library loaded
 // lets the leak checker name them, so that tests/lsan.supp can excuse those and nothing else.
-extern "C" int dlclose(void*) {
-    return 0;
-}
+extern "C" int dlclose(void*) { return 0; }

@@ -10,9 +10,7 @@ void Bounds::copyFrom(const Bounds& other) {
     changed_ = true;
 }
 
-std::string Bounds::toString() const {
-    return fmt::format("{}:{}x{}:{}", x1_, x2_, y1_, y2_);
-}
+std::string Bounds::toString() const { return fmt::format("{}:{}x{}:{}", x1_, x2_, y1_, y2_); }
 
 void Bounds::update() const {
     if (!changed_) return;

@@ -11,13 +11,9 @@ std::string Strings::toTimeCode(std::int64_t milliseconds) {
            zeroPadInteger(milliseconds % 1000, 3);
 }
 
-std::string Strings::ageToString(int days) {
-    return days <= 1 ? "FRESH!" : std::to_string(days) + " days";
-}
+std::string Strings::ageToString(int days) { return days <= 1 ? "FRESH!" : std::to_string(days) + " days"; }
 
-std::string Strings::timesPlayedToString(int count) {
-    return count < 1 ? "NEVER" : std::to_string(count);
-}
+std::string Strings::timesPlayedToString(int count) { return count < 1 ? "NEVER" : std::to_string(count); }
 
 std::string Strings::expiryToString(int days) {
     if (days == 0) return "today";

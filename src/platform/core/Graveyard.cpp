@@ -20,6 +20,4 @@ void Graveyard::empty() {
     }
 }
 
-std::size_t Graveyard::size() {
-    return graves().size();
-}
+std::size_t Graveyard::size() { return graves().size(); }

@@ -14,9 +14,7 @@ std::unordered_map<std::string, std::shared_ptr<BitmapFont>>& registry() {
     return fonts;
 }
 
-bool isSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0xA0;
-}
+bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
 
 }  // namespace
 
@@ -62,9 +60,7 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::share
     return f;
 }
 
-void BitmapFont::addChar(BitmapChar ch) {
-    chars_[ch.id] = std::move(ch);
-}
+void BitmapFont::addChar(BitmapChar ch) { chars_[ch.id] = std::move(ch); }
 
 const BitmapChar* BitmapFont::getChar(char32_t id) const {
     auto it = chars_.find(id);

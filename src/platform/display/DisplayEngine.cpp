@@ -4,9 +4,7 @@ namespace {
 DisplayEngine* running = nullptr;
 }
 
-DisplayEngine::DisplayEngine(int w, int h) : stage_(std::make_shared<Stage>(w, h)) {
-    running = this;
-}
+DisplayEngine::DisplayEngine(int w, int h) : stage_(std::make_shared<Stage>(w, h)) { running = this; }
 
 DisplayEngine::~DisplayEngine() {
     juggler_.purge();
@@ -14,9 +12,7 @@ DisplayEngine::~DisplayEngine() {
     if (running == this) running = nullptr;
 }
 
-DisplayEngine* DisplayEngine::current() {
-    return running;
-}
+DisplayEngine* DisplayEngine::current() { return running; }
 
 void DisplayEngine::advanceTime(double seconds) {
     juggler_.advanceTime(seconds);

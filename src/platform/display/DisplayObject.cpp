@@ -58,16 +58,10 @@ void DisplayObject::setRotation(float radians) {
     rotation_ = radians;
     matrixDirty_ = true;
 }
-void DisplayObject::setAlpha(float v) {
-    alpha_ = std::clamp(v, 0.0f, 1.0f);
-}
+void DisplayObject::setAlpha(float v) { alpha_ = std::clamp(v, 0.0f, 1.0f); }
 
-float DisplayObject::width() const {
-    return getBounds(parent_).width;
-}
-float DisplayObject::height() const {
-    return getBounds(parent_).height;
-}
+float DisplayObject::width() const { return getBounds(parent_).width; }
+float DisplayObject::height() const { return getBounds(parent_).height; }
 
 void DisplayObject::setWidth(float w) {
     if (scaleX_ == 0) setScaleX(1);
@@ -87,9 +81,7 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return transformationMatrixTo(targetSpace).transformRect(local);
 }
 
-Rect DisplayObject::bounds() const {
-    return getBounds(parent_);
-}
+Rect DisplayObject::bounds() const { return getBounds(parent_); }
 
 Matrix DisplayObject::transformationMatrix() const {
     if (matrixDirty_) {
@@ -121,9 +113,7 @@ Matrix DisplayObject::transformationMatrixTo(const DisplayObject* target) const 
     return toRoot.then(targetToRoot.inverted());
 }
 
-Point DisplayObject::localToGlobal(Point p) const {
-    return transformationMatrixTo(nullptr).transform(p);
-}
+Point DisplayObject::localToGlobal(Point p) const { return transformationMatrixTo(nullptr).transform(p); }
 Point DisplayObject::globalToLocal(Point p) const {
     return transformationMatrixTo(nullptr).inverted().transform(p);
 }
@@ -141,9 +131,7 @@ void DisplayObject::alignPivot(HAlign h, VAlign v) {
     setPivotY(v == VAlign::top ? b.y : v == VAlign::center ? b.y + b.height / 2 : b.bottom());
 }
 
-Stage* DisplayObject::stage() const {
-    return dynamic_cast<Stage*>(root());
-}
+Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(root()); }
 
 DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
@@ -175,13 +163,9 @@ void DisplayObject::dispose() {
     if (parent_) parent_->removeChild(this);
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const {
-    return parent_;
-}
+EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
-std::shared_ptr<const void> DisplayObject::retainForDispatch() const {
-    return weak_from_this().lock();
-}
+std::shared_ptr<const void> DisplayObject::retainForDispatch() const { return weak_from_this().lock(); }
 
 void DisplayObject::onListenerAdded(std::string_view type) {
     if (type != EventType::ENTER_FRAME) return;

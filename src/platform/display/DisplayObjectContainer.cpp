@@ -91,9 +91,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return object && object->isDescendantOf(this);
 }
 
-Rect DisplayObjectContainer::localBounds() const {
-    return getBounds(this);
-}
+Rect DisplayObjectContainer::localBounds() const { return getBounds(this); }
 
 Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
     if (children_.empty()) {

@@ -6,9 +6,7 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-float easeIn(float r) {
-    return r * r * r;
-}
+float easeIn(float r) { return r * r * r; }
 float easeOut(float r) {
     const float i = r - 1;
     return i * i * i + 1;
@@ -45,9 +43,7 @@ float outBounce(float r) {
     r -= 2.625f / p;
     return s * r * r + 0.984375f;
 }
-float inBounce(float r) {
-    return 1 - outBounce(1 - r);
-}
+float inBounce(float r) { return 1 - outBounce(1 - r); }
 
 template <float (*A)(float), float (*B)(float)>
 float combined(float r) {
@@ -58,40 +54,23 @@ float combined(float r) {
 
 float applyEase(Ease ease, float r) {
     switch (ease) {
-        case Ease::linear:
-            return r;
-        case Ease::in:
-            return easeIn(r);
-        case Ease::out:
-            return easeOut(r);
-        case Ease::inOut:
-            return combined<easeIn, easeOut>(r);
-        case Ease::outIn:
-            return combined<easeOut, easeIn>(r);
-        case Ease::inBack:
-            return inBack(r);
-        case Ease::outBack:
-            return outBack(r);
-        case Ease::inOutBack:
-            return combined<inBack, outBack>(r);
-        case Ease::outInBack:
-            return combined<outBack, inBack>(r);
-        case Ease::inElastic:
-            return inElastic(r);
-        case Ease::outElastic:
-            return outElastic(r);
-        case Ease::inOutElastic:
-            return combined<inElastic, outElastic>(r);
-        case Ease::outInElastic:
-            return combined<outElastic, inElastic>(r);
-        case Ease::inBounce:
-            return inBounce(r);
-        case Ease::outBounce:
-            return outBounce(r);
-        case Ease::inOutBounce:
-            return combined<inBounce, outBounce>(r);
-        case Ease::outInBounce:
-            return combined<outBounce, inBounce>(r);
+        case Ease::linear: return r;
+        case Ease::in: return easeIn(r);
+        case Ease::out: return easeOut(r);
+        case Ease::inOut: return combined<easeIn, easeOut>(r);
+        case Ease::outIn: return combined<easeOut, easeIn>(r);
+        case Ease::inBack: return inBack(r);
+        case Ease::outBack: return outBack(r);
+        case Ease::inOutBack: return combined<inBack, outBack>(r);
+        case Ease::outInBack: return combined<outBack, inBack>(r);
+        case Ease::inElastic: return inElastic(r);
+        case Ease::outElastic: return outElastic(r);
+        case Ease::inOutElastic: return combined<inElastic, outElastic>(r);
+        case Ease::outInElastic: return combined<outElastic, inElastic>(r);
+        case Ease::inBounce: return inBounce(r);
+        case Ease::outBounce: return outBounce(r);
+        case Ease::inOutBounce: return combined<inBounce, outBounce>(r);
+        case Ease::outInBounce: return combined<outBounce, inBounce>(r);
     }
     return r;
 }

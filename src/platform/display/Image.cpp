@@ -7,9 +7,7 @@
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {}
 
-void Image::setTexture(std::shared_ptr<Texture> texture) {
-    texture_ = std::move(texture);
-}
+void Image::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
 void Image::readjustSize() {
     if (texture_) setQuadSize(texture_->width(), texture_->height());

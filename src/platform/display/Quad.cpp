@@ -2,13 +2,9 @@
 
 #include "platform/display/Painter.h"
 
-Quad::Quad(float width, float height, std::uint32_t color) : qw_(width), qh_(height) {
-    colors_.fill(color);
-}
+Quad::Quad(float width, float height, std::uint32_t color) : qw_(width), qh_(height) { colors_.fill(color); }
 
-void Quad::setColor(std::uint32_t rgb) {
-    colors_.fill(rgb);
-}
+void Quad::setColor(std::uint32_t rgb) { colors_.fill(rgb); }
 
 GpuVertex Quad::vertex(int i, const Matrix& m, float lx, float ly, float u, float v, float worldAlpha) const {
     const Point p = m.transform({lx, ly});

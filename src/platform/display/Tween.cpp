@@ -18,36 +18,16 @@ Tween& Tween::add(Prop p, float end) {
     return *this;
 }
 
-Tween& Tween::x(float v) {
-    return add(Prop::x, v);
-}
-Tween& Tween::y(float v) {
-    return add(Prop::y, v);
-}
-Tween& Tween::scaleX(float v) {
-    return add(Prop::scaleX, v);
-}
-Tween& Tween::scaleY(float v) {
-    return add(Prop::scaleY, v);
-}
-Tween& Tween::rotation(float v) {
-    return add(Prop::rotation, v);
-}
-Tween& Tween::alpha(float v) {
-    return add(Prop::alpha, v);
-}
-Tween& Tween::width(float v) {
-    return add(Prop::width, v);
-}
-Tween& Tween::height(float v) {
-    return add(Prop::height, v);
-}
-Tween& Tween::pivotX(float v) {
-    return add(Prop::pivotX, v);
-}
-Tween& Tween::pivotY(float v) {
-    return add(Prop::pivotY, v);
-}
+Tween& Tween::x(float v) { return add(Prop::x, v); }
+Tween& Tween::y(float v) { return add(Prop::y, v); }
+Tween& Tween::scaleX(float v) { return add(Prop::scaleX, v); }
+Tween& Tween::scaleY(float v) { return add(Prop::scaleY, v); }
+Tween& Tween::rotation(float v) { return add(Prop::rotation, v); }
+Tween& Tween::alpha(float v) { return add(Prop::alpha, v); }
+Tween& Tween::width(float v) { return add(Prop::width, v); }
+Tween& Tween::height(float v) { return add(Prop::height, v); }
+Tween& Tween::pivotX(float v) { return add(Prop::pivotX, v); }
+Tween& Tween::pivotY(float v) { return add(Prop::pivotY, v); }
 
 Tween& Tween::to(std::function<float()> get, std::function<void(float)> set, float end) {
     channels_.push_back({Prop::custom, 0, end, std::move(get), std::move(set)});
@@ -57,28 +37,17 @@ Tween& Tween::to(std::function<float()> get, std::function<void(float)> set, flo
 float Tween::read(const Channel& c) const {
     DisplayObject* t = target_;
     switch (c.prop) {
-        case Prop::x:
-            return t->x();
-        case Prop::y:
-            return t->y();
-        case Prop::scaleX:
-            return t->scaleX();
-        case Prop::scaleY:
-            return t->scaleY();
-        case Prop::rotation:
-            return t->rotation();
-        case Prop::alpha:
-            return t->alpha();
-        case Prop::width:
-            return t->width();
-        case Prop::height:
-            return t->height();
-        case Prop::pivotX:
-            return t->pivotX();
-        case Prop::pivotY:
-            return t->pivotY();
-        case Prop::custom:
-            return c.get ? c.get() : 0;
+        case Prop::x: return t->x();
+        case Prop::y: return t->y();
+        case Prop::scaleX: return t->scaleX();
+        case Prop::scaleY: return t->scaleY();
+        case Prop::rotation: return t->rotation();
+        case Prop::alpha: return t->alpha();
+        case Prop::width: return t->width();
+        case Prop::height: return t->height();
+        case Prop::pivotX: return t->pivotX();
+        case Prop::pivotY: return t->pivotY();
+        case Prop::custom: return c.get ? c.get() : 0;
     }
     return 0;
 }
@@ -87,36 +56,16 @@ void Tween::write(const Channel& c, float v) const {
     if (roundToInt_) v = std::round(v);
     DisplayObject* t = target_;
     switch (c.prop) {
-        case Prop::x:
-            t->setX(v);
-            break;
-        case Prop::y:
-            t->setY(v);
-            break;
-        case Prop::scaleX:
-            t->setScaleX(v);
-            break;
-        case Prop::scaleY:
-            t->setScaleY(v);
-            break;
-        case Prop::rotation:
-            t->setRotation(v);
-            break;
-        case Prop::alpha:
-            t->setAlpha(v);
-            break;
-        case Prop::width:
-            t->setWidth(v);
-            break;
-        case Prop::height:
-            t->setHeight(v);
-            break;
-        case Prop::pivotX:
-            t->setPivotX(v);
-            break;
-        case Prop::pivotY:
-            t->setPivotY(v);
-            break;
+        case Prop::x: t->setX(v); break;
+        case Prop::y: t->setY(v); break;
+        case Prop::scaleX: t->setScaleX(v); break;
+        case Prop::scaleY: t->setScaleY(v); break;
+        case Prop::rotation: t->setRotation(v); break;
+        case Prop::alpha: t->setAlpha(v); break;
+        case Prop::width: t->setWidth(v); break;
+        case Prop::height: t->setHeight(v); break;
+        case Prop::pivotX: t->setPivotX(v); break;
+        case Prop::pivotY: t->setPivotY(v); break;
         case Prop::custom:
             if (c.set) c.set(v);
             break;

@@ -26,12 +26,6 @@ void Clock::useManual(double wallStartMs) {
     manualWallStart = wallStartMs;
 }
 
-void Clock::useSystem() {
-    isManual = false;
-}
-bool Clock::manual() {
-    return isManual;
-}
-void Clock::advance(double ms) {
-    manualNow += ms;
-}
+void Clock::useSystem() { isManual = false; }
+bool Clock::manual() { return isManual; }
+void Clock::advance(double ms) { manualNow += ms; }

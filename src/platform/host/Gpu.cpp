@@ -14,12 +14,8 @@ static_assert(offsetof(GpuVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 std::unique_ptr<Gpu> instance;
 
-SDL_Renderer* sdl(void* r) {
-    return static_cast<SDL_Renderer*>(r);
-}
-SDL_Texture* sdlTex(void* t) {
-    return static_cast<SDL_Texture*>(t);
-}
+SDL_Renderer* sdl(void* r) { return static_cast<SDL_Renderer*>(r); }
+SDL_Texture* sdlTex(void* t) { return static_cast<SDL_Texture*>(t); }
 }  // namespace
 
 GpuTexture::~GpuTexture() {
@@ -83,9 +79,7 @@ void Gpu::close() {
     instance.reset();
 }
 
-bool Gpu::isOpen() {
-    return instance != nullptr;
-}
+bool Gpu::isOpen() { return instance != nullptr; }
 
 Gpu& Gpu::get() {
     if (!instance) throw std::logic_error("the GPU is not open");

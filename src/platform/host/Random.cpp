@@ -2,9 +2,7 @@
 
 std::uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
 
-void Random::seed(std::uint64_t value) {
-    state_ = value ^ 0x9E3779B97F4A7C15ull;
-}
+void Random::seed(std::uint64_t value) { state_ = value ^ 0x9E3779B97F4A7C15ull; }
 
 double Random::next() {
     // splitmix64: small, fast and of good quality for a game.

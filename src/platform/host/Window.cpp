@@ -18,48 +18,28 @@ constexpr int FINGER_BASE = 100;
 constexpr float PINCH_SPAN = 100;
 constexpr float PINCH_STEP = 1.1f;
 
-SDL_Window* sdl(void* w) {
-    return static_cast<SDL_Window*>(w);
-}
-double seconds() {
-    return Clock::nowMs() / 1000.0;
-}
-bool ctrlHeld() {
-    return (SDL_GetModState() & KMOD_CTRL) != 0;
-}
-bool shiftHeld() {
-    return (SDL_GetModState() & KMOD_SHIFT) != 0;
-}
+SDL_Window* sdl(void* w) { return static_cast<SDL_Window*>(w); }
+double seconds() { return Clock::nowMs() / 1000.0; }
+bool ctrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+bool shiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
 Key keyOf(const SDL_KeyboardEvent& k) {
     const bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     switch (k.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::back;
+        case SDLK_AC_BACK: return Key::back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::enter;
-        case SDLK_BACKSPACE:
-            return Key::backspace;
-        case SDLK_DELETE:
-            return Key::del;
-        case SDLK_LEFT:
-            return Key::left;
-        case SDLK_RIGHT:
-            return Key::right;
-        case SDLK_HOME:
-            return Key::home;
-        case SDLK_END:
-            return Key::end;
-        case SDLK_TAB:
-            return Key::tab;
-        case SDLK_v:
-            return ctrl ? Key::paste : Key::other;
-        case SDLK_c:
-            return ctrl ? Key::copy : Key::other;
-        default:
-            return Key::other;
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_BACKSPACE: return Key::backspace;
+        case SDLK_DELETE: return Key::del;
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
+        case SDLK_HOME: return Key::home;
+        case SDLK_END: return Key::end;
+        case SDLK_TAB: return Key::tab;
+        case SDLK_v: return ctrl ? Key::paste : Key::other;
+        case SDLK_c: return ctrl ? Key::copy : Key::other;
+        default: return Key::other;
     }
 }
 
@@ -77,9 +57,7 @@ bool Window::initVideo(std::string* why) {
     return true;
 }
 
-void Window::shutdown() {
-    SDL_Quit();
-}
+void Window::shutdown() { SDL_Quit(); }
 
 bool Window::open(const WindowSettings& settings, std::string* why) {
     settings_ = settings;
@@ -121,9 +99,7 @@ HostEvents Window::pump(Stage& stage) {
     bool have = minimized_ ? SDL_WaitEventTimeout(&e, 250) != 0 : SDL_PollEvent(&e) != 0;
     while (have) {
         switch (e.type) {
-            case SDL_QUIT:
-                out.quit = true;
-                break;
+            case SDL_QUIT: out.quit = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
                     minimized_ = true;
@@ -138,14 +114,10 @@ HostEvents Window::pump(Stage& stage) {
                     out.resized = true;
                 }
                 break;
-            case SDL_RENDER_DEVICE_RESET:
-                out.deviceReset = true;
-                break;
+            case SDL_RENDER_DEVICE_RESET: out.deviceReset = true; break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION:
-                handleMouse(stage, &e);
-                break;
+            case SDL_MOUSEMOTION: handleMouse(stage, &e); break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
@@ -157,21 +129,14 @@ HostEvents Window::pump(Stage& stage) {
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
-                handleFinger(stage, &e);
-                break;
+            case SDL_FINGERMOTION: handleFinger(stage, &e); break;
             case SDL_KEYDOWN:
                 stage.key(EventType::KEY_DOWN, keyOf(e.key), (e.key.keysym.mod & KMOD_CTRL) != 0,
                           (e.key.keysym.mod & KMOD_SHIFT) != 0);
                 break;
-            case SDL_KEYUP:
-                stage.key(EventType::KEY_UP, keyOf(e.key));
-                break;
-            case SDL_TEXTINPUT:
-                stage.text(e.text.text);
-                break;
-            default:
-                break;
+            case SDL_KEYUP: stage.key(EventType::KEY_UP, keyOf(e.key)); break;
+            case SDL_TEXTINPUT: stage.text(e.text.text); break;
+            default: break;
         }
         have = SDL_PollEvent(&e) != 0;
     }
@@ -242,9 +207,5 @@ std::string Window::clipboardText() {
     return out;
 }
 
-void Window::startTextInput() {
-    SDL_StartTextInput();
-}
-void Window::stopTextInput() {
-    SDL_StopTextInput();
-}
+void Window::startTextInput() { SDL_StartTextInput(); }
+void Window::stopTextInput() { SDL_StopTextInput(); }
