@@ -1,0 +1,285 @@
+#include "platform/display/AssetManager.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/FrameTasks.h"
+#include "platform/host/Clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& rootDir() {
+    static std::string dir = ".";
+    return dir;
+}
+
+AssetManager::SoundDecoder& soundDecoder() {
+    static AssetManager::SoundDecoder d;
+    return d;
+}
+
+std::vector<AssetManager*>& liveManagers() {
+    static std::vector<AssetManager*> list;
+    return list;
+}
+
+enum class Kind { picture, atlas, sound, text, other };
+
+Kind kindOf(const fs::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return Kind::picture;
+    if (ext == ".xml") return Kind::atlas;
+    if (ext == ".ogg" || ext == ".wav" || ext == ".mp3") return Kind::sound;
+    if (ext == ".fnt" || ext == ".json" || ext == ".txt") return Kind::text;
+    return Kind::other;
+}
+
+std::optional<std::vector<std::uint8_t>> readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Budget of a frame for turning decoded pictures into textures.
+constexpr double UPLOAD_BUDGET_MS = 8;
+constexpr unsigned WORKERS = 4;
+
+}  // namespace
+
+// Files decoded beside the frames. Workers hold it alive, so a cancelled load can finish alone.
+struct AssetManager::Job {
+    struct Item {
+        fs::path path;
+        std::string name;
+        Kind kind;
+        std::optional<Bitmap> bitmap;
+        std::vector<std::uint8_t> bytes;
+        bool failed = false;
+        bool decoded = false;
+        bool taken = false;
+    };
+    std::vector<Item> items;
+    std::mutex mutex;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> cancelled{false};
+    std::size_t done = 0;
+
+    void work() {
+        for (;;) {
+            const std::size_t i = next++;
+            if (i >= items.size() || cancelled) return;
+            Item& item = items[i];
+            auto bytes = readBytes(item.path);
+            std::optional<Bitmap> bmp;
+            if (bytes && item.kind == Kind::picture) bmp = Bitmap::decode(*bytes);
+            std::lock_guard lock(mutex);
+            item.failed = !bytes || (item.kind == Kind::picture && !bmp);
+            if (bytes && item.kind != Kind::picture) item.bytes = std::move(*bytes);
+            item.bitmap = std::move(bmp);
+            item.decoded = true;
+        }
+    }
+};
+
+AssetManager::AssetManager(float scale) : scale_(scale > 0 ? scale : 1) { liveManagers().push_back(this); }
+
+AssetManager::~AssetManager() {
+    purge();
+    std::erase(liveManagers(), this);
+}
+
+void AssetManager::setRoot(std::string directory) { rootDir() = std::move(directory); }
+const std::string& AssetManager::root() { return rootDir(); }
+void AssetManager::setSoundDecoder(SoundDecoder decoder) { soundDecoder() = std::move(decoder); }
+
+void AssetManager::enqueue(const std::string& path) { queue_.push_back(path); }
+
+bool AssetManager::isLoading() const { return job_ != nullptr; }
+
+void AssetManager::report(const std::string& message) const {
+    if (reporter_) reporter_(message);
+}
+
+void AssetManager::loadQueue(Progress onProgress) {
+    if (job_) {
+        // One batch at a time: what is queued now joins the next.
+        report("a load is already running; the new files wait for it");
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    for (const auto& entry : queue_) {
+        const fs::path p = fs::path(rootDir()) / entry;
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) {
+            std::vector<fs::path> files;
+            for (const auto& f : fs::directory_iterator(p, ec))
+                if (f.is_regular_file()) files.push_back(f.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& f : files)
+                if (kindOf(f) != Kind::other) job->items.push_back({f, f.stem().string(), kindOf(f)});
+        } else if (fs::is_regular_file(p, ec)) {
+            job->items.push_back({p, p.stem().string(), kindOf(p)});
+        } else {
+            report("Missing asset file or folder: " + entry);
+        }
+    }
+    queue_.clear();
+    job_ = job;
+    onProgress_ = std::move(onProgress);
+    const unsigned workers = std::min<unsigned>(WORKERS, static_cast<unsigned>(job->items.size()));
+    for (unsigned w = 0; w < workers; ++w) std::thread([job] { job->work(); }).detach();
+    task_ = FrameTasks::add([this] { step(); }, life_.guard());
+}
+
+void AssetManager::step() {
+    if (!job_) return;
+    const double start = Clock::manual() ? 0 : Clock::nowMs();
+    auto job = job_;
+    for (auto& item : job->items) {
+        {
+            std::lock_guard lock(job->mutex);
+            if (!item.decoded || item.taken) continue;
+            item.taken = true;
+        }
+        ++job->done;
+        if (item.failed) {
+            report("Could not read " + item.path.filename().string() + ": the file is missing or damaged");
+            continue;
+        }
+        switch (item.kind) {
+            case Kind::picture: {
+                const fs::path path = item.path;
+                // After a lost GPU context the picture is read again from its file.
+                auto source = [path]() -> std::optional<Bitmap> {
+                    auto bytes = readBytes(path);
+                    return bytes ? Bitmap::decode(*bytes) : std::nullopt;
+                };
+                if (auto t = Texture::fromBitmap(*item.bitmap, scale_, true, source)) textures_[item.name] = t;
+                item.bitmap.reset();
+                break;
+            }
+            case Kind::atlas:
+                pendingAtlases_.emplace_back(item.name, std::string(item.bytes.begin(), item.bytes.end()));
+                break;
+            case Kind::sound:
+                if (soundDecoder()) {
+                    if (auto s = soundDecoder()(item.bytes)) {
+                        sounds_[item.name] = s;
+                    } else {
+                        report("Could not decode sound " + item.path.filename().string());
+                    }
+                }
+                break;
+            case Kind::text: texts_[item.name] = std::string(item.bytes.begin(), item.bytes.end()); break;
+            case Kind::other: break;
+        }
+        item.bytes.clear();
+        item.bytes.shrink_to_fit();
+        if (!Clock::manual() && Clock::nowMs() - start > UPLOAD_BUDGET_MS) break;
+    }
+    const std::size_t total = job->items.size();
+    if (job->done < total) {
+        if (onProgress_) onProgress_(static_cast<float>(job->done) / static_cast<float>(total + 1));
+        return;
+    }
+    finish();
+}
+
+void AssetManager::finish() {
+    for (const auto& [name, xml] : pendingAtlases_) {
+        pugi::xml_document doc;
+        doc.load_buffer(xml.data(), xml.size());
+        const std::string imagePath = doc.child("TextureAtlas").attribute("imagePath").as_string();
+        const std::string textureName = fs::path(imagePath).stem().string();
+        auto it = textures_.find(textureName);
+        std::string why;
+        auto atlas = TextureAtlas::fromXml(it == textures_.end() ? nullptr : it->second, xml, &why);
+        if (!atlas) {
+            report("Could not read atlas " + name + ": " + why);
+            continue;
+        }
+        atlases_[name] = atlas;
+        // The picture of an atlas is reached through the atlas alone.
+        if (it != textures_.end()) textures_.erase(it);
+    }
+    pendingAtlases_.clear();
+    FrameTasks::remove(task_);
+    job_.reset();
+    auto progress = onProgress_;
+    if (progress) progress(1.0f);
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getTextureNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, t] : textures_) out.push_back(n);
+    return out;
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(const std::string& name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getTextureAtlasNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, a] : atlases_) out.push_back(n);
+    return out;
+}
+
+std::shared_ptr<SoundData> AssetManager::getSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getSoundNames(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const auto& [n, s] : sounds_)
+        if (n.starts_with(prefix)) out.push_back(n);
+    return out;
+}
+
+const std::string* AssetManager::getText(const std::string& name) const {
+    auto it = texts_.find(name);
+    return it == texts_.end() ? nullptr : &it->second;
+}
+
+void AssetManager::purge() {
+    if (job_) {
+        job_->cancelled = true;
+        job_.reset();
+        FrameTasks::remove(task_);
+    }
+    onProgress_ = nullptr;
+    queue_.clear();
+    pendingAtlases_.clear();
+    textures_.clear();
+    atlases_.clear();
+    sounds_.clear();
+    texts_.clear();
+}
+
+void AssetManager::contextRestored() {
+    for (AssetManager* m : liveManagers()) {
+        if (!m->onRestored_) continue;
+        FrameTasks::later(
+            [m] {
+                if (m->onRestored_) m->onRestored_();
+            },
+            m->life_.guard());
+    }
+}
