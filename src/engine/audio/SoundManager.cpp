@@ -13,6 +13,8 @@ constexpr double REWIND_MIN_MS = 1;
 
 }  // namespace
 
+SoundManager::~SoundManager() { stopAllSounds(); }
+
 void SoundManager::addSound(const std::string& id, std::shared_ptr<const SoundData> sound) {
     sounds[id] = std::move(sound);
 }

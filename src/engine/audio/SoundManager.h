@@ -16,6 +16,8 @@ class SoundData;
 class SoundManager {
 public:
     SoundManager() = default;
+    // Its sounds end with it: a controller that goes takes its music and effects along.
+    ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 

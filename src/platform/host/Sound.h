@@ -15,7 +15,8 @@ public:
     // The number of sounds that can play at once; a further play gets no channel.
     static constexpr int CHANNELS = 32;
 
-    // Opens the sound card; false when there is none, and the game then runs silent.
+    // Opens the sound card; false when there is none, and the game then runs silent. Open before
+    // decoding: a sound decoded for no output keeps its time but is never heard.
     static bool open();
     // Opens an output that mixes only when asked to by renderLoopback; false when unsupported.
     static bool openLoopback(int sampleRate = 44100);

@@ -110,6 +110,12 @@ TEST_F(MusicControllerTest, RemovingTheCurrentTrackStopsItAndUnknownNamesAreRepo
     EXPECT_NEAR(heardAt(), 0, 0.01);
 }
 
+TEST_F(MusicControllerTest, EndlessTrackEndsWithItsController) {
+    music->setCurrentTrack("menus");
+    music.reset();
+    EXPECT_EQ(Sound::busyChannels(), 0);
+}
+
 TEST_F(MusicControllerTest, MadeWithMusicOffStartsMuted) {
     MusicController off(false);
     off.addTrack("menus", tone::sound(TRACK_MS));
