@@ -12,6 +12,7 @@
 
 #include "platform/core/FrameTasks.h"
 #include "platform/host/Clock.h"
+#include "platform/host/SoundData.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +21,6 @@ namespace {
 std::string& rootDir() {
     static std::string dir = ".";
     return dir;
-}
-
-AssetManager::SoundDecoder& soundDecoder() {
-    static AssetManager::SoundDecoder d;
-    return d;
 }
 
 std::vector<AssetManager*>& liveManagers() {
@@ -100,7 +96,6 @@ AssetManager::~AssetManager() {
 
 void AssetManager::setRoot(std::string directory) { rootDir() = std::move(directory); }
 const std::string& AssetManager::root() { return rootDir(); }
-void AssetManager::setSoundDecoder(SoundDecoder decoder) { soundDecoder() = std::move(decoder); }
 
 void AssetManager::enqueue(const std::string& path) { queue_.push_back(path); }
 
@@ -172,12 +167,10 @@ void AssetManager::step() {
                 pendingAtlases_.emplace_back(item.name, std::string(item.bytes.begin(), item.bytes.end()));
                 break;
             case Kind::sound:
-                if (soundDecoder()) {
-                    if (auto s = soundDecoder()(item.bytes)) {
-                        sounds_[item.name] = s;
-                    } else {
-                        report("Could not decode sound " + item.path.filename().string());
-                    }
+                if (auto s = SoundData::decode(item.bytes)) {
+                    sounds_[item.name] = s;
+                } else {
+                    report("Could not decode sound " + item.path.filename().string());
                 }
                 break;
             case Kind::text: texts_[item.name] = std::string(item.bytes.begin(), item.bytes.end()); break;

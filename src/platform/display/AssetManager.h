@@ -57,10 +57,6 @@ public:
     // The GPU brought its textures back; every manager reports on the next frame.
     static void contextRestored();
 
-    // How the manager decodes sounds; set once by whoever plays them.
-    using SoundDecoder = std::function<std::shared_ptr<SoundData>(const std::vector<std::uint8_t>& bytes)>;
-    static void setSoundDecoder(SoundDecoder decoder);
-
 private:
     struct Job;
     void step();
