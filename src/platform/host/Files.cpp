@@ -138,7 +138,7 @@ const fs::path& Files::storageDir() {
 }
 
 fs::path Files::defaultStorageDir() {
-    // The base directory specification asks to ignore a relative value.
+    // XDG asks that a relative value be ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fs::path(data) / "tarvolin";
     const char* home = std::getenv("HOME");

@@ -24,14 +24,7 @@ class LoopbackServer {
 
     explicit LoopbackServer(Mode mode = Mode::answer, int status = 200, std::string reply = "{}")
         : mode_(mode), status_(status), reply_(std::move(reply)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        listener_ = bindAnyPort(port_);
         ::listen(listener_, 16);
         thread_ = std::thread([this] { run(); });
     }
@@ -54,6 +47,13 @@ class LoopbackServer {
 
     // A port that nothing listens on: taken from the system, then let go.
     static int closedPort() {
+        int port = 0;
+        ::close(bindAnyPort(port));
+        return port;
+    }
+
+  private:
+    static int bindAnyPort(int& port) {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -61,11 +61,10 @@ class LoopbackServer {
         ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
         socklen_t size = sizeof address;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-        ::close(fd);
-        return ntohs(address.sin_port);
+        port = ntohs(address.sin_port);
+        return fd;
     }
 
-  private:
     bool readable(int fd) const {
         pollfd p{fd, POLLIN, 0};
         return ::poll(&p, 1, 10) > 0;
