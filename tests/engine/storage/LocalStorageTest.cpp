@@ -1,0 +1,122 @@
+#include "engine/storage/LocalStorage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/storage/Objects.h"
+#include "global/Log.h"
+#include "platform/host/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class LocalStorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        listener = Log::addErrorListener([this](const LoggedError& e) { errors.push_back(e.message); });
+    }
+    void TearDown() override { Log::removeErrorListener(listener); }
+
+    ino_t inode(const std::string& name) const {
+        struct stat st {};
+        return ::stat((dir.storage() / name).c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    TempDir dir;
+    int listener = 0;
+    std::vector<std::string> errors;
+};
+
+TEST_F(LocalStorageTest, NeverSavedNameLoadsAsNoneSilently) {
+    EXPECT_FALSE(LocalStorage::load("u.r"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalStorageTest, UnreadableContentIsReportedAndKeptAsDamaged) {
+    const std::string contents[] = {"", "{\"bananas\": [1, 2", "\x89PNG\r\n", "{} {}", "[1e999]"};
+    for (const auto& content : contents) {
+        SCOPED_TRACE(content);
+        errors.clear();
+        TempDir::write(dir.storage() / "u.r", content);
+        EXPECT_FALSE(LocalStorage::load("u.r"));
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string expected = "Couldn't load local data:  filename: u.r e:[json.exception.";
+        EXPECT_NE(errors[0].find(expected), std::string::npos) << errors[0];
+        EXPECT_EQ(TempDir::read(dir.storage() / "u.r.damaged"), content);
+        EXPECT_FALSE(fs::exists(dir.storage() / "u.r"));
+    }
+    LocalStorage::save(json{{"bananas", 1000}}, "u.r");
+    EXPECT_EQ(LocalStorage::load("u.r"), (json{{"bananas", 1000}}));
+    EXPECT_EQ(TempDir::read(dir.storage() / "u.r.damaged"), "[1e999]");
+}
+
+TEST_F(LocalStorageTest, EveryKindOfValueComesBackEqual) {
+    json gaps = json::array();
+    for (int i : {2, 4, 5, 7}) gaps[i] = {{"stars", i}};
+    const json record = {
+        {"userName", "Zoë 🍌"},
+        {"userId", 4294967295u},
+        {"big", -9007199254740993LL},
+        {"confModD", 1.7e12 + 0.25},
+        {"pushID", nullptr},
+        {"flags", {true, false}},
+        {"campaignData", gaps},
+        {"farmHighScore", json::array({{{"name", "a"}, {"score", 3}}, {{"name", "b"}, {"score", 1}}})},
+        {"nested", {{"deeper", {{"deepest", json::array({json::array({1})})}}}}},
+    };
+    LocalStorage::save(record, "p.r");
+    const auto loaded = LocalStorage::load("p.r");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, record);
+    const json& list = (*loaded)["campaignData"];
+    ASSERT_EQ(list.size(), 8u);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].is_null(), i != 2 && i != 4 && i != 5 && i != 7);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalStorageTest, SaveReplacesTheWholeValueAndSkipsTheSameBytes) {
+    LocalStorage::save(json{{"entries", json::array({1, 2, 3, 4, 5, 6, 7, 8})}, {"more", "text"}}, "un.snc");
+    LocalStorage::save(json{{"entries", json::array()}}, "un.snc");
+    EXPECT_EQ(LocalStorage::load("un.snc"), (json{{"entries", json::array()}}));
+
+    const ino_t written = inode("un.snc");
+    LocalStorage::save(json{{"entries", json::array()}}, "un.snc");
+    EXPECT_EQ(inode("un.snc"), written);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalStorageTest, FailedSaveIsReportedAndTheOldValueStays) {
+    LocalStorage::save(json{{"bananas", 5}}, "u.r");
+    // Root may write anywhere, but nothing replaces a directory.
+    fs::create_directories(dir.storage() / "u.r.tmp/x");
+    LocalStorage::save(json{{"bananas", 6}}, "u.r");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Couldn't save local data:  filename: u.r e:"), std::string::npos) << errors[0];
+    EXPECT_EQ(LocalStorage::load("u.r"), (json{{"bananas", 5}}));
+
+    if (::geteuid() != 0) {
+        fs::remove_all(dir.storage() / "u.r.tmp");
+        fs::permissions(dir.storage(), fs::perms::owner_read | fs::perms::owner_exec);
+        LocalStorage::save(json{{"bananas", 7}}, "u.r");
+        EXPECT_EQ(errors.size(), 2u);
+        EXPECT_EQ(LocalStorage::load("u.r"), (json{{"bananas", 5}}));
+    }
+}
+
+TEST(Objects, CloneSharesNothingWithItsSource) {
+    const json source = {{"params", {{"radius", 2.5}, {"targets", {1, 2}}}}, {"list", {{{"id", 1}}}}};
+    json copy = Objects::clone(source);
+    EXPECT_EQ(copy, source);
+    copy["params"]["radius"] = 9;
+    copy["params"]["targets"].push_back(3);
+    copy["list"][0]["id"] = 2;
+    EXPECT_EQ(source["params"]["radius"], 2.5);
+    EXPECT_EQ(source["params"]["targets"].size(), 2u);
+    EXPECT_EQ(source["list"][0]["id"], 1);
+}
+
+}  // namespace
