@@ -59,6 +59,7 @@ struct AssetManager::Job {
         std::string name;
         Kind kind;
         std::optional<Bitmap> bitmap;
+        std::optional<SoundSamples> sound;
         std::vector<std::uint8_t> bytes;
         bool failed = false;
         bool decoded = false;
@@ -77,11 +78,14 @@ struct AssetManager::Job {
             Item& item = items[i];
             auto bytes = readBytes(item.path);
             std::optional<Bitmap> bmp;
+            std::optional<SoundSamples> sound;
             if (bytes && item.kind == Kind::picture) bmp = Bitmap::decode(*bytes);
+            if (bytes && item.kind == Kind::sound) sound = SoundData::decodeSamples(*bytes);
             std::lock_guard lock(mutex);
-            item.failed = !bytes || (item.kind == Kind::picture && !bmp);
-            if (bytes && item.kind != Kind::picture) item.bytes = std::move(*bytes);
+            item.failed = !bytes || (item.kind == Kind::picture && !bmp) || (item.kind == Kind::sound && !sound);
+            if (bytes && item.kind != Kind::picture && item.kind != Kind::sound) item.bytes = std::move(*bytes);
             item.bitmap = std::move(bmp);
+            item.sound = std::move(sound);
             item.decoded = true;
         }
     }
@@ -167,11 +171,8 @@ void AssetManager::step() {
                 pendingAtlases_.emplace_back(item.name, std::string(item.bytes.begin(), item.bytes.end()));
                 break;
             case Kind::sound:
-                if (auto s = SoundData::decode(item.bytes)) {
-                    sounds_[item.name] = s;
-                } else {
-                    report("Could not decode sound " + item.path.filename().string());
-                }
+                if (auto s = SoundData::fromDecoded(*item.sound)) sounds_[item.name] = s;
+                item.sound.reset();
                 break;
             case Kind::text: texts_[item.name] = std::string(item.bytes.begin(), item.bytes.end()); break;
             case Kind::other: break;

@@ -84,6 +84,19 @@ std::optional<Decoded> readWhole(SNDFILE* opened, const SF_INFO& info, bool want
 
 }  // namespace
 
+std::optional<SoundSamples> SoundData::decodeSamples(std::span<const std::uint8_t> bytes, std::string* whyNot) {
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    auto decoded = readWhole(sf_open_virtual(&io, SFM_READ, &info, &memory), info, true, whyNot);
+    if (!decoded) return std::nullopt;
+    return SoundSamples{decoded->frames, decoded->channels, decoded->sampleRate, std::move(decoded->samples)};
+}
+
+std::shared_ptr<SoundData> SoundData::fromDecoded(const SoundSamples& d) {
+    return make(d.frames, d.channels, d.sampleRate, d.samples);
+}
+
 std::shared_ptr<SoundData> SoundData::decode(std::span<const std::uint8_t> bytes, std::string* whyNot) {
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemoryFile memory{bytes};

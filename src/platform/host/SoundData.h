@@ -6,10 +6,25 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
+#include <vector>
+
+// Samples decoded from a file, not yet handed to the output.
+struct SoundSamples {
+    std::int64_t frames = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<std::int16_t> samples;  // left and right interleaved when stereo
+};
 
 class SoundData {
 public:
+    // Decoding alone touches no output, so it may run beside the frames.
+    static std::optional<SoundSamples> decodeSamples(std::span<const std::uint8_t> bytes,
+                                                     std::string* whyNot = nullptr);
+    static std::shared_ptr<SoundData> fromDecoded(const SoundSamples& decoded);
+
     // Ogg Vorbis, WAV or any other container that the decoder knows. Mono and stereo only.
     // Null when the bytes cannot be decoded; whyNot, when given, then says why.
     static std::shared_ptr<SoundData> decode(std::span<const std::uint8_t> bytes,
