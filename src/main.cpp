@@ -1,1 +1,54 @@
-int main() { return 0; }
+// Starts the game: reads the settings of the command line, then runs the frames.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <unistd.h>
+
+#include "app/Main.h"
+
+namespace {
+
+std::string besideExecutable(const std::string& name) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? name : (exe.parent_path() / name).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Tarvolin 2: a monkey's slingshot against towers that shelter bananas."};
+    Settings s;
+    s.appDir = besideExecutable("app");
+    std::string size = "1280x960", device = "android";
+    cli.add_option("--storage", s.storageDir, "Where saves go (default: the XDG data directory)");
+    cli.add_option("--server", s.serverUrl, "The game server's address (default: none, so play is offline)");
+    cli.add_option("--size", size, "The stage's size in pixels, WxH")->check([](const std::string& v) {
+        return std::regex_match(v, std::regex(R"(\d{3,4}x\d{3,4})")) ? "" : "expected WxH, such as 1280x720";
+    });
+    cli.add_option("--device", device, "Behave as this kind of device")->check(CLI::IsMember({"android", "ios"}));
+    cli.add_flag("--verbose", s.verbose, "Write the log to standard error");
+    cli.add_option("--app", s.appDir, "The application directory (default: app/ beside the program)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    std::sscanf(size.c_str(), "%dx%d", &s.width, &s.height);
+    s.iOS = device == "ios";
+    if (!std::filesystem::is_directory(s.appDir)) {
+        std::fprintf(stderr, "tarvolin: no application directory at %s; build the game first (make build)\n",
+                     s.appDir.c_str());
+        return 2;
+    }
+    Main game(s);
+    std::string why;
+    if (!game.start(&why)) {
+        std::fprintf(stderr, "tarvolin: %s\n", why.c_str());
+        return 1;
+    }
+    return game.run();
+}

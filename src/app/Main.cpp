@@ -1,0 +1,181 @@
+#include "app/Main.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/DisplayRoot.h"
+#include "app/Embedded.h"
+#include "app/StartupPictures.h"
+#include "global/AppContext.h"
+#include "global/Const.h"
+#include "global/Log.h"
+#include "platform/core/FrameTasks.h"
+#include "platform/core/Graveyard.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/host/Clock.h"
+#include "platform/host/Files.h"
+#include "platform/host/Gpu.h"
+#include "platform/host/Http.h"
+#include "platform/host/Sound.h"
+#include "platform/host/Window.h"
+
+namespace {
+
+// The runtime's developer-only output: standard error when asked for.
+bool verboseOutput = false;
+void debugOutput(const std::string& line) {
+    if (verboseOutput) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Frames never pass in no time, and a stall is not replayed at once.
+constexpr double MIN_FRAME_SECONDS = 0.001;
+constexpr double MAX_FRAME_SECONDS = 1.0;
+
+}  // namespace
+
+Main::Main(Settings settings) : settings_(std::move(settings)), window_(std::make_unique<Window>()) {
+    verboseOutput = settings_.verbose;
+    // A slow device is an iPhone 3 of any letter case; this desktop never is one.
+    iOS = settings_.iOS;
+}
+
+Main::~Main() {
+    FrameTasks::run();
+    engine_.reset();
+    Graveyard::empty();
+    Sound::close();
+    window_->close();
+    Window::shutdown();
+}
+
+bool Main::start(std::string* why) {
+    Files::setAppDir(settings_.appDir);
+    AssetManager::setRoot(settings_.appDir);
+    if (!settings_.storageDir.empty()) Files::setStorageDir(settings_.storageDir);
+    if (const auto writable = Files::checkStorageWritable(); !writable.ok()) {
+        *why = writable.error;
+        return false;
+    }
+    if (!Window::initVideo(why)) return false;
+    WindowSettings ws;
+    ws.stageWidth = settings_.width;
+    ws.stageHeight = settings_.height;
+    ws.hidden = settings_.hidden;
+    if (!window_->open(ws, why)) return false;
+    // Without a sound card the game goes on in silence.
+    if (!Sound::open()) debugOutput("4:No sound output: the game runs silent");
+
+    // The native logo, until the display framework has its first picture.
+    nativeLayer_ = std::make_shared<Sprite>();
+    if (auto logo = Embedded::MAKER_LOGO()) {
+        splashScr_ = std::make_shared<SplashScreen>(Texture::fromBitmap(*logo), settings_.width, settings_.height);
+        nativeLayer_->addChild(splashScr_);
+    }
+    debugOutput("4:GPU context created");
+    initRenderer();
+    return true;
+}
+
+void Main::initRenderer() {
+    engine_ = std::make_unique<DisplayEngine>(settings_.width, settings_.height);
+    AppContext::singleton().setNativeFrameRate = [this](int fps) { engine_->setFrameRate(fps); };
+    auto root = std::make_shared<DisplayRoot>();
+    root_ = root.get();
+    engine_->stage().addChild(root);
+    // The root is built: rendering starts, the logo goes once it has been up long enough.
+    engine_->start();
+    if (auto* logo = dynamic_cast<SplashScreen*>(splashScr_.get())) logo->hide();
+    Log::print(std::string("VERSION: ") + std::string(Const::VERSION));
+}
+
+bool Main::rendering() const { return engine_ && engine_->started(); }
+
+void Main::stopRenderer() {
+    if (engine_) engine_->stop();
+    Sound::suspend();
+    if (!resumeSplash_) {
+        if (auto bmp = Embedded::RESUMING())
+            resumeSplash_ = std::make_shared<ResumingSplashScreen>(Texture::fromBitmap(*bmp), settings_.width,
+                                                                   settings_.height);
+    }
+    if (resumeSplash_) nativeLayer_->addChild(resumeSplash_);
+}
+
+void Main::resumeRenderer() {
+    if (resumeSplash_) resumeSplash_->removeFromParent();
+    if (engine_ && !engine_->started()) {
+        debugOutput("4:Resuming the renderer");
+        engine_->start();
+        Sound::resume();
+    }
+}
+
+void Main::onDeactivated() {
+    debugOutput("4:DEACTIVATED");
+    stopRenderer();
+}
+
+void Main::onActivated() {
+    debugOutput("4:ACTIVATED");
+    resumeRenderer();
+}
+
+void Main::onContextCreated() {
+    debugOutput("4:GPU context created again");
+    if (Gpu::isOpen()) Gpu::get().restoreTextures();
+    stopRenderer();
+    AssetManager::contextRestored();
+    // Until every manager has reported its textures back, the resume picture shows.
+    resumeRenderer();
+}
+
+void Main::frame(double seconds, bool draw) {
+    seconds = std::clamp(seconds, MIN_FRAME_SECONDS, MAX_FRAME_SECONDS);
+    Http::update();
+    Files::update();
+    Sound::update();
+    FrameTasks::run();
+    if (auto* logo = dynamic_cast<SplashScreen*>(splashScr_.get())) {
+        logo->tick();
+        if (logo->hidden()) splashScr_.reset();
+    }
+    if (rendering()) engine_->advanceTime(seconds);
+    if (draw && Gpu::isOpen()) {
+        if (rendering()) {
+            engine_->render();
+        } else {
+            Gpu::get().clear(0, 1);
+        }
+        drawNativePictures();
+        Gpu::get().present();
+    }
+    Graveyard::empty();
+}
+
+void Main::drawNativePictures() {
+    if (nativeLayer_->numChildren() == 0) return;
+    Painter& painter = engine_->painter();
+    painter.begin(settings_.width, settings_.height);
+    nativeLayer_->render(painter, nativeLayer_->transformationMatrix(), 1);
+    painter.end();
+}
+
+int Main::run() {
+    double last = Clock::nowMs();
+    while (!quit_) {
+        const HostEvents events = window_->pump(engine_->stage());
+        if (events.quit) break;
+        if (events.deactivated) onDeactivated();
+        if (events.activated) onActivated();
+        if (events.deviceReset) onContextCreated();
+        const double now = Clock::nowMs();
+        const double seconds = (now - last) / 1000.0;
+        last = now;
+        // Minimised, the window waits for events and nothing is drawn.
+        if (window_->minimized()) continue;
+        frame(seconds);
+        window_->pace(engine_->frameRate());
+    }
+    return 0;
+}
