@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
-#include <unistd.h>
 
 #include "app/Main.h"
 
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The stage's size in pixels, WxH")->check([](const std::string& v) {
         return std::regex_match(v, std::regex(R"(\d{3,4}x\d{3,4})")) ? "" : "expected WxH, such as 1280x720";
     });
-    cli.add_option("--device", device, "Behave as this kind of device")->check(CLI::IsMember({"android", "ios"}));
+    cli.add_option("--device", device, "Behave as this kind of device")
+        ->check(CLI::IsMember({"android", "ios"}));
     cli.add_flag("--verbose", s.verbose, "Write the log to standard error");
     cli.add_option("--app", s.appDir, "The application directory (default: app/ beside the program)");
     try {

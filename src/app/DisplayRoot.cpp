@@ -19,8 +19,8 @@ void DisplayRoot::onStageChanged(bool onStage) {
 void DisplayRoot::showSplash() {
     if (!splashPicture_) {
         if (auto bmp = Embedded::SPLASH()) {
-            splashPicture_ = std::make_shared<LoadingSplashScreen>(Texture::fromBitmap(*bmp), stage()->stageWidth(),
-                                                                   stage()->stageHeight());
+            splashPicture_ = std::make_shared<LoadingSplashScreen>(
+                Texture::fromBitmap(*bmp), stage()->stageWidth(), stage()->stageHeight());
         }
     }
     if (!splashPicture_) return;

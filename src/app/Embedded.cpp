@@ -5,8 +5,9 @@
 
 #ifdef TARVOLIN_EMBED_DIR
 // The baked pictures are linked into the program as they are.
-#define TARVOLIN_INCBIN(name, file)                                              \
-    asm(".section .rodata\n.global " #name "_begin\n.balign 16\n" #name "_begin:\n" \
+#define TARVOLIN_INCBIN(name, file)                                     \
+    asm(".section .rodata\n.global " #name "_begin\n.balign 16\n" #name \
+        "_begin:\n"                                                     \
         ".incbin \"" TARVOLIN_EMBED_DIR "/" file "\"\n.global " #name "_end\n" #name "_end:\n.previous\n");
 TARVOLIN_INCBIN(embeddedMakerLogo, "maker-logo.jpg")
 TARVOLIN_INCBIN(embeddedSplash, "splash.jpg")

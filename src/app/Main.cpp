@@ -69,7 +69,8 @@ bool Main::start(std::string* why) {
     // The native logo, until the display framework has its first picture.
     nativeLayer_ = std::make_shared<Sprite>();
     if (auto logo = Embedded::MAKER_LOGO()) {
-        splashScr_ = std::make_shared<SplashScreen>(Texture::fromBitmap(*logo), settings_.width, settings_.height);
+        splashScr_ =
+            std::make_shared<SplashScreen>(Texture::fromBitmap(*logo), settings_.width, settings_.height);
         nativeLayer_->addChild(splashScr_);
     }
     debugOutput("4:GPU context created");

@@ -35,7 +35,8 @@ LoadingSplashScreen::LoadingSplashScreen(std::shared_ptr<Texture> picture, int s
     }
 }
 
-ResumingSplashScreen::ResumingSplashScreen(std::shared_ptr<Texture> picture, int screenWidth, int screenHeight)
+ResumingSplashScreen::ResumingSplashScreen(std::shared_ptr<Texture> picture, int screenWidth,
+                                           int screenHeight)
     : NativePicture(std::move(picture)) {
     setName("ResumingSplashScreen");
     setPosition((screenWidth - quadWidth()) / 2, (screenHeight - quadHeight()) / 2);

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 class LocalStorage {
-  public:
+public:
     // A failure is reported and leaves the previous value in place; the same bytes are not
     // written again.
     static void save(const nlohmann::json& data, std::string_view filename);

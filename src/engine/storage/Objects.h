@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 class Objects {
-  public:
+public:
     // Shares nothing with the source: changing the copy, however deep, leaves the source alone.
     static nlohmann::json clone(const nlohmann::json& source);
 };

@@ -24,10 +24,12 @@ int FrameTasks::add(std::function<void()> task, Guard owner) {
 
 void FrameTasks::later(std::function<void()> task, Guard owner) {
     const int id = nextId;
-    add([id, fn = std::move(task)] {
-        FrameTasks::remove(id);
-        fn();
-    }, std::move(owner));
+    add(
+        [id, fn = std::move(task)] {
+            FrameTasks::remove(id);
+            fn();
+        },
+        std::move(owner));
 }
 
 void FrameTasks::remove(int id) {

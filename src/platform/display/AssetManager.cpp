@@ -82,8 +82,10 @@ struct AssetManager::Job {
             if (bytes && item.kind == Kind::picture) bmp = Bitmap::decode(*bytes);
             if (bytes && item.kind == Kind::sound) sound = SoundData::decodeSamples(*bytes);
             std::lock_guard lock(mutex);
-            item.failed = !bytes || (item.kind == Kind::picture && !bmp) || (item.kind == Kind::sound && !sound);
-            if (bytes && item.kind != Kind::picture && item.kind != Kind::sound) item.bytes = std::move(*bytes);
+            item.failed =
+                !bytes || (item.kind == Kind::picture && !bmp) || (item.kind == Kind::sound && !sound);
+            if (bytes && item.kind != Kind::picture && item.kind != Kind::sound)
+                item.bytes = std::move(*bytes);
             item.bitmap = std::move(bmp);
             item.sound = std::move(sound);
             item.decoded = true;
@@ -163,7 +165,8 @@ void AssetManager::step() {
                     auto bytes = readBytes(path);
                     return bytes ? Bitmap::decode(*bytes) : std::nullopt;
                 };
-                if (auto t = Texture::fromBitmap(*item.bitmap, scale_, true, source)) textures_[item.name] = t;
+                if (auto t = Texture::fromBitmap(*item.bitmap, scale_, true, source))
+                    textures_[item.name] = t;
                 item.bitmap.reset();
                 break;
             }

@@ -9,7 +9,7 @@
 #include <vector>
 
 class Base64 {
-  public:
+public:
     static std::string encode(const std::vector<std::uint8_t>& bytes);
     static std::string encode(std::string_view bytes);
     // None for anything but canonical, padded Base64: a stray character, a wrong length,

@@ -119,12 +119,8 @@ FileResult writeBeside(const fs::path& target, std::string_view bytes, unsigned 
 
 }  // namespace
 
-void Files::setAppDir(fs::path dir) {
-    appDirectory() = std::move(dir);
-}
-const fs::path& Files::appDir() {
-    return appDirectory();
-}
+void Files::setAppDir(fs::path dir) { appDirectory() = std::move(dir); }
+const fs::path& Files::appDir() { return appDirectory(); }
 
 void Files::setStorageDir(fs::path dir) {
     std::error_code ec;
@@ -274,6 +270,4 @@ void Files::update() {
     }
 }
 
-std::size_t Files::pending() {
-    return jobs().size();
-}
+std::size_t Files::pending() { return jobs().size(); }

@@ -27,7 +27,7 @@ struct FileResult {
 };
 
 class Files {
-  public:
+public:
     enum class Root { app, storage };
     using Bytes = std::vector<std::uint8_t>;
     using Done = std::function<void(const FileResult&)>;

@@ -67,15 +67,12 @@ HttpError kindOf(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_CONNECT:
-            return HttpError::noConnection;
+        case CURLE_COULDNT_CONNECT: return HttpError::noConnection;
         case CURLE_GOT_NOTHING:
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
-        case CURLE_PARTIAL_FILE:
-            return HttpError::refused;
-        case CURLE_OPERATION_TIMEDOUT:
-            return HttpError::timeout;
+        case CURLE_PARTIAL_FILE: return HttpError::refused;
+        case CURLE_OPERATION_TIMEDOUT: return HttpError::timeout;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CERTPROBLEM:
@@ -83,10 +80,8 @@ HttpError kindOf(CURLcode code) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-            return HttpError::security;
-        default:
-            return HttpError::other;
+        case CURLE_SSL_INVALIDCERTSTATUS: return HttpError::security;
+        default: return HttpError::other;
     }
 }
 
@@ -142,9 +137,7 @@ void HttpRequest::cancel() const {
     if (id_ != 0) state().requests.erase(id_);
 }
 
-bool HttpRequest::active() const {
-    return id_ != 0 && state().requests.count(id_) > 0;
-}
+bool HttpRequest::active() const { return id_ != 0 && state().requests.count(id_) > 0; }
 
 HttpRequest Http::post(const std::string& url, const HttpFields& fields, Callback done, Guard owner) {
     const std::string body = formEncode(fields);
@@ -184,19 +177,11 @@ void Http::update() {
     s.updating = false;
 }
 
-std::size_t Http::pending() {
-    return state().requests.size();
-}
-void Http::cancelAll() {
-    state().requests.clear();
-}
+std::size_t Http::pending() { return state().requests.size(); }
+void Http::cancelAll() { state().requests.clear(); }
 
-void Http::setTimeoutSeconds(double seconds) {
-    state().timeoutSeconds = seconds;
-}
-double Http::timeoutSeconds() {
-    return state().timeoutSeconds;
-}
+void Http::setTimeoutSeconds(double seconds) { state().timeoutSeconds = seconds; }
+double Http::timeoutSeconds() { return state().timeoutSeconds; }
 
 std::string Http::formEncode(const HttpFields& fields) {
     static constexpr char HEX[] = "0123456789ABCDEF";

@@ -37,18 +37,18 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 // Names one request in flight; cancelling one that has ended does nothing.
 class HttpRequest {
-  public:
+public:
     HttpRequest() = default;
     explicit HttpRequest(std::uint64_t id) : id_(id) {}
     void cancel() const;
     bool active() const;
 
-  private:
+private:
     std::uint64_t id_ = 0;
 };
 
 class Http {
-  public:
+public:
     using Callback = std::function<void(const HttpResult&)>;
 
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 30;

@@ -25,9 +25,7 @@ const SecretSchema* schema() {
     return &s;
 }
 
-std::string storageKey() {
-    return Files::storageDir().lexically_normal().string();
-}
+std::string storageKey() { return Files::storageDir().lexically_normal().string(); }
 
 std::string takeError(GError* error) {
     std::string text = error->message ? error->message : "keyring error";
@@ -104,9 +102,7 @@ FileResult saveFileSecrets(const json& secrets) {
 
 }  // namespace
 
-SecretStore::Backend SecretStore::backend() {
-    return chosen() ? *chosen() : chooseBackend();
-}
+SecretStore::Backend SecretStore::backend() { return chosen() ? *chosen() : chooseBackend(); }
 
 SecretStore::Backend SecretStore::chooseBackend() {
     // One question decides: a keyring that fails to answer it is not asked again.
@@ -119,9 +115,7 @@ std::string_view SecretStore::backendName() {
     return backend() == Backend::keyring ? "the desktop keyring" : "a file readable by its owner only";
 }
 
-void SecretStore::useFileBackend() {
-    chosen() = Backend::file;
-}
+void SecretStore::useFileBackend() { chosen() = Backend::file; }
 
 std::optional<std::string> SecretStore::get(std::string_view name) {
     if (backend() == Backend::keyring) return keyringGet(name).value;

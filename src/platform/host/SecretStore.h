@@ -11,7 +11,7 @@
 #include "platform/host/Files.h"
 
 class SecretStore {
-  public:
+public:
     enum class Backend { keyring, file };
 
     // The file of the fallback, in the storage directory.

@@ -84,7 +84,8 @@ std::optional<Decoded> readWhole(SNDFILE* opened, const SF_INFO& info, bool want
 
 }  // namespace
 
-std::optional<SoundSamples> SoundData::decodeSamples(std::span<const std::uint8_t> bytes, std::string* whyNot) {
+std::optional<SoundSamples> SoundData::decodeSamples(std::span<const std::uint8_t> bytes,
+                                                     std::string* whyNot) {
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemoryFile memory{bytes};
     SF_INFO info{};

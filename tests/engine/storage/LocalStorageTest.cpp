@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 class LocalStorageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         listener = Log::addErrorListener([this](const LoggedError& e) { errors.push_back(e.message); });
     }

@@ -24,7 +24,9 @@ void write(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void write(const fs::path& p, const std::string& text) { write(p, std::vector<std::uint8_t>(text.begin(), text.end())); }
+void write(const fs::path& p, const std::string& text) {
+    write(p, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
 
 }  // namespace
 
@@ -63,9 +65,10 @@ TEST_F(TextAndAssets, LoadsAFolderOfPicturesAndAtlasesAtItsScale) {
     write(dir / "pack" / "plain.png", white(100, 40).encodePng());
     write(dir / "pack" / "sheet.png", white(64, 64).encodePng());
     write(dir / "pack" / "sheet.xml",
-          std::string(R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="a/one" x="0" y="0" width="32" )"
-                      R"(height="32"/><SubTexture name="a/two" x="32" y="0" width="32" height="32" frameX="-2" )"
-                      R"(frameY="-3" frameWidth="40" frameHeight="40"/></TextureAtlas>)"));
+          std::string(
+              R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="a/one" x="0" y="0" width="32" )"
+              R"(height="32"/><SubTexture name="a/two" x="32" y="0" width="32" height="32" frameX="-2" )"
+              R"(frameY="-3" frameWidth="40" frameHeight="40"/></TextureAtlas>)"));
     write(dir / "pack" / "broken.png", std::string("not a picture"));
     AssetManager::setRoot(dir.string());
     AssetManager assets(0.5f);

@@ -4,9 +4,7 @@
 
 namespace {
 
-std::string asText(const std::vector<std::uint8_t>& bytes) {
-    return {bytes.begin(), bytes.end()};
-}
+std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 TEST(Base64, KnownVectorsBothWays) {
     const std::pair<std::string, std::string> cases[] = {

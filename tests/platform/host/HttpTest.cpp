@@ -26,7 +26,7 @@ bool runFramesUntil(Condition done, double seconds = 10) {
 }
 
 class HttpTest : public ::testing::Test {
-  protected:
+protected:
     // A proxy of the machine must not stand between the test and its own server.
     void SetUp() override { ::setenv("no_proxy", "127.0.0.1", 1); }
     void TearDown() override {

@@ -15,7 +15,7 @@
 #include <vector>
 
 class LoopbackServer {
-  public:
+public:
     enum class Mode { answer, silent, hangUp };
     struct Seen {
         std::string head;  // request line and headers
@@ -52,7 +52,7 @@ class LoopbackServer {
         return port;
     }
 
-  private:
+private:
     static int bindAnyPort(int& port) {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};

@@ -14,7 +14,7 @@ struct stat statOf(const std::filesystem::path& file) {
 }
 
 class SecretStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { SecretStore::useFileBackend(); }
     TempDir dir;
     std::filesystem::path file() const { return dir.storage() / SecretStore::FILE_NAME; }

@@ -10,7 +10,7 @@
 #include "platform/host/Files.h"
 
 class TempDir {
-  public:
+public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/tarvolin-test-XXXXXX";
@@ -40,6 +40,6 @@ class TempDir {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };

@@ -1,0 +1,78 @@
+#pragma once
+// Plays the whole game in the test's process: the real application on a fresh storage
+// directory, a clock that moves only when the test steps it, fixed chance, and no drawing
+// until a picture is asked for. Any error report that the test did not expect fails it.
+//
+//     Game game;
+//     game.tap("play").wait(1);
+//     EXPECT_TRUE(game.find("Singleplayer"));
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "platform/host/Bitmap.h"
+
+class DisplayObject;
+
+struct GameOptions {
+    int width = 1280;
+    int height = 960;
+    bool iOS = false;
+    std::uint64_t seed = 1;
+    std::string serverUrl;
+    std::filesystem::path storage;  // empty: a new temporary directory, removed at the end
+};
+
+class Game {
+public:
+    static constexpr double FRAME = 1.0 / 60;
+
+    explicit Game(GameOptions options = {});
+    ~Game();
+
+    // Advances real time by frames of 1/60 s.
+    Game& wait(double seconds);
+    Game& frames(int count);
+    // Waits until a text or name shows on the stage; fails the test when it never does.
+    Game& waitFor(std::string_view nameOrText, double timeoutSeconds = 10);
+
+    // Touches the centre of the thing with that name or text through the real hit test. Fails the
+    // test when it is not there, or when something else lies on top of it.
+    Game& tap(std::string_view nameOrText);
+    Game& touch(float x, float y);
+    Game& drag(float fromX, float fromY, float toX, float toY, double seconds = 0.3);
+    Game& pressBack();
+
+    // The visible thing with that name or text, or none.
+    DisplayObject* find(std::string_view nameOrText) const;
+    std::vector<std::string> visibleTexts() const;
+
+    // Draws the stage and returns its picture.
+    Bitmap picture();
+    void savePicture(const std::filesystem::path& file);
+
+    // Ends the application and starts it again on the same storage.
+    Game& restart();
+
+    // The next error reports containing this text are expected.
+    void expectError(std::string text);
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    Main& app() { return *main_; }
+    const std::filesystem::path& storage() const { return storage_; }
+
+private:
+    void launch();
+    void shutdown();
+
+    GameOptions options_;
+    std::filesystem::path storage_;
+    bool ownStorage_ = false;
+    std::unique_ptr<Main> main_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> expected_;
+    int errorListener_ = 0;
+};
