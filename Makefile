@@ -21,7 +21,7 @@ test: debug
 	@ctest --preset debug
 
 bench: build
-	./build/release/bench/tarvolin-bench
+	SDL_VIDEODRIVER=offscreen ./build/release/bench/tarvolin-bench
 
 shots: build
 	./build/release/tests/tarvolin-shots build/shots

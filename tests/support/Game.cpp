@@ -124,7 +124,8 @@ DisplayObject* Game::find(std::string_view what) const {
 std::vector<std::string> Game::visibleTexts() const {
     std::vector<std::string> out;
     walk(&main_->engine().stage(), [&](DisplayObject* o) {
-        if (auto* t = dynamic_cast<TextField*>(o); t && showing(o) && !t->text().empty()) out.push_back(t->text());
+        if (auto* t = dynamic_cast<TextField*>(o); t && showing(o) && !t->text().empty())
+            out.push_back(t->text());
     });
     return out;
 }
