@@ -24,7 +24,7 @@ bench: build
 	SDL_VIDEODRIVER=offscreen ./build/release/bench/tarvolin-bench
 
 shots: build
-	./build/release/tests/tarvolin-shots build/shots
+	TARVOLIN_SHOTS_DIR=build/shots ./build/release/tests/tarvolin-shots
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
