@@ -22,8 +22,7 @@ struct Scene {
         Bitmap sheet(256, 256);
         std::fill(sheet.pixels.begin(), sheet.pixels.end(), 200);
         atlas = Texture::fromBitmap(sheet);
-        for (int i = 0; i < 4; ++i)
-            frames.push_back(Texture::fromTexture(atlas, Rect{i * 64.0f, 0, 64, 64}));
+        for (int i = 0; i < 4; ++i) frames.push_back(Texture::fromTexture(atlas, Rect{i * 64.0f, 0, 64, 64}));
     }
     ~Scene() {
         window.close();

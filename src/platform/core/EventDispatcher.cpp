@@ -48,6 +48,7 @@ void EventDispatcher::compact() {
 
 void EventDispatcher::invokeListeners(Event& event) {
     auto keep = retainForDispatch();
+    const std::shared_ptr<bool> alive = alive_;
     event.currentTarget_ = this;
     ++dispatching_;
     // Listeners added during the dispatch wait for the next one.
@@ -61,6 +62,7 @@ void EventDispatcher::invokeListeners(Event& event) {
             continue;
         }
         l.fn(event);
+        if (!*alive) return;  // a listener destroyed this dispatcher
         if (event.stopsImmediatePropagation_) break;
     }
     if (--dispatching_ == 0) compact();

@@ -18,7 +18,7 @@ using ListenerId = std::uint64_t;
 class EventDispatcher {
 public:
     EventDispatcher() = default;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher() { *alive_ = false; }
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -70,6 +70,8 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<Listener>> listeners_;
+    // Cleared on destruction, so a dispatch whose listener destroyed the dispatcher stops there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int dispatching_ = 0;
     bool needsCompaction_ = false;
 };

@@ -158,6 +158,8 @@ void Window::handleMouse(Stage& stage, const void* raw) {
         stage.touch(MOUSE_TOUCH, TouchPhase::ended, x, y, seconds());
         if (mirrorTouch_) stage.touch(MIRROR_TOUCH, TouchPhase::ended, mx, my, seconds());
         mirrorTouch_ = false;
+    } else if (e.type == SDL_MOUSEMOTION && !mouseDown_) {
+        updateCursor(stage, x, y);
     } else if (e.type == SDL_MOUSEMOTION && mouseDown_) {
         stage.touch(MOUSE_TOUCH, TouchPhase::moved, x, y, seconds(), ctrlHeld(), shiftHeld());
         if (mirrorTouch_) stage.touch(MIRROR_TOUCH, TouchPhase::moved, mx, my, seconds(), true);
@@ -187,6 +189,23 @@ void Window::simulatePinch(Stage& stage, float x, float y, float delta) {
     stage.touch(PINCH_B, TouchPhase::moved, x + after, y, t);
     stage.touch(PINCH_A, TouchPhase::ended, x - after, y, t);
     stage.touch(PINCH_B, TouchPhase::ended, x + after, y, t);
+}
+
+void Window::updateCursor(Stage& stage, float x, float y) {
+    bool hand = false;
+    for (const DisplayObject* o = stage.hitTest({x, y}); o && !hand; o = o->parent())
+        hand = o->useHandCursor();
+    if (hand == handCursor_) return;
+    handCursor_ = hand;
+    static SDL_Cursor* handShape = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    static SDL_Cursor* arrowShape = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SetCursor(hand ? handShape : arrowShape);
+}
+
+void Window::simulateDeviceReset() {
+    SDL_Event e{};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&e);
 }
 
 void Window::pace(int fps) {

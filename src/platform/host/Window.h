@@ -45,17 +45,22 @@ public:
     static void startTextInput();
     static void stopTextInput();
 
+    // Pretends the GPU device was reset, as a driver does when it loses its context.
+    static void simulateDeviceReset();
+
     void* sdlWindow() const { return window_; }
 
 private:
     void handleMouse(Stage& stage, const void* event);
     void handleFinger(Stage& stage, const void* event);
     void simulatePinch(Stage& stage, float x, float y, float delta);
+    void updateCursor(Stage& stage, float x, float y);
 
     void* window_ = nullptr;
     WindowSettings settings_;
     bool minimized_ = false;
     bool mouseDown_ = false;
     bool mirrorTouch_ = false;  // Ctrl held: a second finger mirrored about the stage's centre
+    bool handCursor_ = false;
     double lastFrameMs_ = 0;
 };
