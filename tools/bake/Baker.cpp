@@ -108,7 +108,9 @@ BakeReport runBake(const BakeOptions& options) {
             report.errors.push_back(job.label + ": " + e.what());
         }
     });
+    // One broken drawing can fail several outputs with the same line; it is said once.
     std::sort(report.errors.begin(), report.errors.end());
+    report.errors.erase(std::unique(report.errors.begin(), report.errors.end()), report.errors.end());
     std::sort(report.bakedLabels.begin(), report.bakedLabels.end());
     try {
         writeStamps(stampFile, stamps);

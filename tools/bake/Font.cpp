@@ -330,7 +330,7 @@ BitmapFont renderFont(const FontSpec& spec) {
                          fillB = channel(spec.fill, 0);
             for (int py = 0; py < g.image.height; ++py) {
                 for (int px = 0; px < g.image.width; ++px) {
-                    const int x = g.xoffset + px, y = g.top - py - 1;
+                    const int x = g.xoffset + px, y = g.top - py;
                     const double f = fill.at(x, y) / 255.0, o = outline.at(x, y) / 255.0,
                                  s = shadow.at(x, y) / 255.0;
                     // Outline and drop copy are one ink layer; the face lies over it.

@@ -26,7 +26,7 @@ using json = nlohmann::json;
 // Bumped whenever a maker's output would change for the same inputs.
 constexpr const char* kAtlasRecipe = "atlas 2";
 constexpr const char* kPictureRecipe = "picture 1";
-constexpr const char* kFontRecipe = "font 3";
+constexpr const char* kFontRecipe = "font 4";
 constexpr const char* kSoundRecipe = "sound 1";
 constexpr const char* kMusicRecipe = "music 1";
 constexpr const char* kCopyRecipe = "copy 1";

@@ -167,7 +167,6 @@ class Parser {
             score_.tracks.push_back(t);
             position_ = 0;
             duration_ = 1;
-            channels_.push_back(channel_);
         } else {
             error(fmt::format("unknown keyword '{}' (tempo, meter, loop, length, gain, reverb, track, drums)",
                               key));
@@ -205,7 +204,19 @@ class Parser {
 
     // A token of a note line; repeats collect their tokens until closed.
     void notes(const std::vector<std::string>& words) {
-        for (const std::string& word : words) token(word);
+        // Brackets may touch their notes: "[c4:1 d4]x2".
+        for (std::string word : words) {
+            while (word.size() > 1 && word[0] == '[') {
+                token("[");
+                word.erase(0, 1);
+            }
+            const auto close = word.find(']');
+            if (close != std::string::npos && close > 0) {
+                token(word.substr(0, close));
+                word.erase(0, close);
+            }
+            token(word);
+        }
     }
 
     void token(const std::string& word) {
@@ -279,7 +290,6 @@ class Parser {
     int line_ = 0;
     int melodicChannels_ = 0;
     int channel_ = 0;
-    std::vector<int> channels_;
     double position_ = 0;
     double duration_ = 1;
     double explicitLength_ = 0;
