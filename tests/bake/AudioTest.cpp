@@ -23,7 +23,7 @@ TEST(Score, LoopsLastExactlyTheirBeatsAndSoundAsTheyDoWhenRepeated) {
     // 8 beats at 126 per minute: 168000 frames, a whole number of the synthesiser's blocks, so
     // notes fall alike in every repetition. The pad chord ends with the loop and rings on past it.
     const std::string body = R"(track pad program 89 vel 100
-  [ | [c3:1/2]x8 | r:2 c4+e4+g4:2 | ]x{}
+  [ | [c3:1/2 f#3]x4 | r:2 c4+e4+g4:2 | ]x{}  # sharps are not comments
 drums kit
   [ | kick:1 hat:1 snare:1 hat | [kick:1/2]x8 | ]x{}
 )";
@@ -37,13 +37,20 @@ drums kit
     ASSERT_GE(twice.frames(), 2 * frames);
 
     // The second time round, the first pass still rings into it: the loop must already hold that.
-    double signal = 0, difference = 0;
+    // Both are scaled to their own peak, so compare after the best common scale.
+    double cross = 0, signal = 0;
     for (std::size_t i = 0; i < frames * 2; ++i) {
-        const double expected = twice.samples[frames * 2 + i];
-        signal += expected * expected;
+        cross += loop.samples[i] * twice.samples[frames * 2 + i];
+        signal += twice.samples[frames * 2 + i] * twice.samples[frames * 2 + i];
+    }
+    ASSERT_GT(signal, 0);
+    const double scale = cross / signal;
+    double difference = 0;
+    for (std::size_t i = 0; i < frames * 2; ++i) {
+        const double expected = scale * twice.samples[frames * 2 + i];
         difference += (loop.samples[i] - expected) * (loop.samples[i] - expected);
     }
-    EXPECT_GT(signal, 0);
+    signal *= scale * scale;
     // What remains is the reverb's slow modulation, which never repeats exactly (about -33 dB);
     // a loop cut without its tail misses by about -19 dB.
     EXPECT_LT(difference, signal * 3e-3) << difference / signal;

@@ -28,7 +28,7 @@ constexpr const char* kAtlasRecipe = "atlas 2";
 constexpr const char* kPictureRecipe = "picture 1";
 constexpr const char* kFontRecipe = "font 4";
 constexpr const char* kSoundRecipe = "sound 1";
-constexpr const char* kMusicRecipe = "music 1";
+constexpr const char* kMusicRecipe = "music 2";
 constexpr const char* kCopyRecipe = "copy 1";
 constexpr int kFirstFrame = 10000;
 

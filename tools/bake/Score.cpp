@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -16,7 +17,6 @@ namespace {
 constexpr int kDrumChannel = 9;
 // Sound left ringing after the last note, folded back over the start of a loop.
 constexpr double kTailSeconds = 4.0;
-constexpr float kPeakLimit = 0.89f;  // about -1 dB
 
 const std::map<std::string, int>& drumNames() {
     static const std::map<std::string, int> names{
@@ -52,11 +52,21 @@ struct Score {
     double meter = 0;
     bool loop = false;
     double length = 0;
-    double gain = 0.5;
+    double level = -1;  // dB of the loudest sample
     double roomSize = 0.5, reverbLevel = 0.35;
     std::vector<Track> tracks;
     std::vector<Note> notes;
 };
+
+// A comment runs from a "#" that starts a word to the end of the line; "f#3" is a note.
+void stripComment(std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+            line.resize(i);
+            return;
+        }
+    }
+}
 
 class Parser {
   public:
@@ -66,7 +76,7 @@ class Parser {
         std::istringstream lines(readFile(file_));
         for (std::string line; std::getline(lines, line);) {
             ++line_;
-            if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+            stripComment(line);
             std::istringstream in(line);
             std::vector<std::string> w;
             for (std::string word; in >> word;) w.push_back(word);
@@ -127,8 +137,9 @@ class Parser {
             score_.loop = true;
         } else if (key == "length") {
             explicitLength_ = arg(1, "number of beats");
-        } else if (key == "gain") {
-            score_.gain = arg(1, "gain");
+        } else if (key == "level") {
+            score_.level = arg(1, "level in dB such as -3");
+            if (score_.level > 0) error("level is at most 0 dB");
         } else if (key == "reverb") {
             score_.roomSize = arg(1, "room size from 0 to 1");
             score_.reverbLevel = arg(2, "level from 0 to 1");
@@ -168,8 +179,8 @@ class Parser {
             position_ = 0;
             duration_ = 1;
         } else {
-            error(fmt::format("unknown keyword '{}' (tempo, meter, loop, length, gain, reverb, track, drums)",
-                              key));
+            error(fmt::format(
+                "unknown keyword '{}' (tempo, meter, loop, length, level, reverb, track, drums)", key));
         }
     }
 
@@ -322,7 +333,7 @@ Audio renderScore(const std::filesystem::path& file, const std::filesystem::path
     Synth s;
     s.settings = new_fluid_settings();
     fluid_settings_setnum(s.settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(s.settings, "synth.gain", score.gain);
+    fluid_settings_setnum(s.settings, "synth.gain", 0.5);
     fluid_settings_setint(s.settings, "synth.reverb.active", 1);
     fluid_settings_setint(s.settings, "synth.chorus.active", 0);
     fluid_settings_setint(s.settings, "synth.cpu-cores", 1);
@@ -418,8 +429,11 @@ Audio renderScore(const std::filesystem::path& file, const std::filesystem::path
         peak = std::max({peak, std::abs(left[static_cast<std::size_t>(i)]),
                          std::abs(right[static_cast<std::size_t>(i)])});
     }
-    if (peak > kPeakLimit)
-        for (float& v : audio.samples) v *= kPeakLimit / peak;
+    // Every score comes out equally loud at its peak; the game sets the music's volume.
+    if (peak > 0) {
+        const float scale = static_cast<float>(std::pow(10.0, score.level / 20)) / peak;
+        for (float& v : audio.samples) v *= scale;
+    }
     return audio;
 }
 
