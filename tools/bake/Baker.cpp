@@ -53,6 +53,9 @@ BakeReport runBake(const BakeOptions& options) {
     } catch (const BakeError& e) {
         report.errors.push_back(e.what());
         return report;
+    } catch (const std::exception& e) {
+        report.errors.push_back((options.content / "manifest").string() + ": " + e.what());
+        return report;
     }
 
     std::vector<std::size_t> stale;

@@ -282,9 +282,11 @@ class Loader {
             drawings.push_back(readDrawing(entry, entry.string("name")));
         }
         int group = 0;
+        std::vector<std::pair<int, std::string>> prefixes;
         for (const Node& frames : atlas.list("frames")) {
             frames.allow({"prefix", "svg", "id", "ids", "count", "size", "trim", "box"});
             const std::string prefix = frames.string("prefix");
+            prefixes.emplace_back(group, prefix);
             std::vector<std::string> ids;
             if (frames.has("ids")) {
                 for (const auto& id : frames.raw()["ids"]) {
@@ -314,6 +316,15 @@ class Loader {
                 drawings.push_back(std::move(d));
             }
             ++group;
+        }
+        // An animation takes every entry that begins with its prefix, so nothing else may.
+        std::set<std::string> names;
+        for (const Drawing& d : drawings) {
+            if (!names.insert(d.name).second) atlas.error(fmt::format("two entries are named '{}'", d.name));
+            for (const auto& [group, prefix] : prefixes)
+                if (d.group != group && d.name.rfind(prefix, 0) == 0)
+                    atlas.error(
+                        fmt::format("'{}' begins with '{}', the prefix of an animation", d.name, prefix));
         }
         std::vector<const FontDef*> pages;
         if (atlas.has("fontPages")) {
