@@ -1,5 +1,5 @@
 #pragma once
-// File helpers: whole-file reads, writes that never leave a half-written output behind, content
+// File utilities: whole-file reads, writes that never leave a half-written output behind, content
 // hashes, and the search for the system's shared fonts and sound banks.
 
 #include <cstdint>

@@ -273,31 +273,31 @@ std::vector<char32_t> parseCodeRange(const std::string& text) {
     return codes;
 }
 
-BitmapFont renderFont(const FontSpec& spec) {
+BitmapFont renderFont(const FontSetup& setup) {
     FreeType ft;
-    if (FT_Init_FreeType(&ft.library) != 0) fail(spec.file, "FreeType cannot start");
-    if (FT_New_Face(ft.library, spec.file.c_str(), 0, &ft.face) != 0)
-        fail(spec.file, "not a font FreeType can read");
-    if (FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(spec.size)) != 0)
-        fail(spec.file, "cannot be scaled to {} px", spec.size);
+    if (FT_Init_FreeType(&ft.library) != 0) fail(setup.file, "FreeType cannot start");
+    if (FT_New_Face(ft.library, setup.file.c_str(), 0, &ft.face) != 0)
+        fail(setup.file, "not a font FreeType can read");
+    if (FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(setup.size)) != 0)
+        fail(setup.file, "cannot be scaled to {} px", setup.size);
     FT_Stroker_New(ft.library, &ft.stroker);
-    const double radius = spec.stroke * spec.size / 2;
+    const double radius = setup.stroke * setup.size / 2;
     FT_Stroker_Set(ft.stroker, static_cast<FT_Fixed>(std::lround(radius * 64)), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
-    const FT_Pos dropShift = static_cast<FT_Pos>(std::lround(spec.drop * spec.size * 64));
+    const FT_Pos dropShift = static_cast<FT_Pos>(std::lround(setup.drop * setup.size * 64));
 
     std::vector<Glyph> glyphs;
-    for (char32_t code : spec.chars) {
+    for (char32_t code : setup.chars) {
         Glyph g;
         g.code = code;
         g.index = FT_Get_Char_Index(ft.face, code);
-        if (g.index == 0) fail(spec.file, "has no glyph for U+{:04X}", static_cast<unsigned>(code));
+        if (g.index == 0) fail(setup.file, "has no glyph for U+{:04X}", static_cast<unsigned>(code));
         // Unhinted outlines keep the shapes and advances the designer drew; the outline hides
         // any softness at the edges.
         if (FT_Load_Glyph(ft.face, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-            fail(spec.file, "cannot load the glyph for U+{:04X}", static_cast<unsigned>(code));
+            fail(setup.file, "cannot load the glyph for U+{:04X}", static_cast<unsigned>(code));
         const double advance = ft.face->glyph->linearHoriAdvance / 65536.0;
-        g.xadvance = static_cast<int>(std::lround(advance + spec.tracking * spec.size));
+        g.xadvance = static_cast<int>(std::lround(advance + setup.tracking * setup.size));
 
         FT_Glyph fillGlyph = nullptr;
         FT_Get_Glyph(ft.face->glyph, &fillGlyph);
@@ -324,10 +324,10 @@ BitmapFont renderFont(const FontSpec& spec) {
             g.image = Image(right - left + 2 * kGlyphMargin, top - bottom + 2 * kGlyphMargin);
             g.xoffset = left - kGlyphMargin;
             g.top = top + kGlyphMargin;
-            const double inkR = channel(spec.ink, 16), inkG = channel(spec.ink, 8),
-                         inkB = channel(spec.ink, 0);
-            const double fillR = channel(spec.fill, 16), fillG = channel(spec.fill, 8),
-                         fillB = channel(spec.fill, 0);
+            const double inkR = channel(setup.ink, 16), inkG = channel(setup.ink, 8),
+                         inkB = channel(setup.ink, 0);
+            const double fillR = channel(setup.fill, 16), fillG = channel(setup.fill, 8),
+                         fillB = channel(setup.fill, 0);
             for (int py = 0; py < g.image.height; ++py) {
                 for (int px = 0; px < g.image.width; ++px) {
                     const int x = g.xoffset + px, y = g.top - py;
@@ -354,16 +354,17 @@ BitmapFont renderFont(const FontSpec& spec) {
 
     std::vector<PackRequest> requests;
     for (const Glyph& g : glyphs) requests.push_back({g.image.width, g.image.height});
-    int pageWidth = spec.pageWidth, pageHeight = spec.pageHeight;
+    int pageWidth = setup.pageWidth, pageHeight = setup.pageHeight;
     std::vector<Rect> places;
     if (pageWidth > 0 && pageHeight > 0) {
         auto placed = packInto(requests, pageWidth, pageHeight);
         if (!placed)
-            fail(spec.file, "the glyphs at {} px do not fit a {}x{} page", spec.size, pageWidth, pageHeight);
+            fail(setup.file, "the glyphs at {} px do not fit a {}x{} page", setup.size, pageWidth,
+                 pageHeight);
         places = std::move(*placed);
     } else {
         auto packed = packTight(requests, 2048);
-        if (!packed) fail(spec.file, "the glyphs at {} px do not fit a 2048x2048 page", spec.size);
+        if (!packed) fail(setup.file, "the glyphs at {} px do not fit a 2048x2048 page", setup.size);
         pageWidth = packed->width;
         pageHeight = packed->height;
         places = std::move(packed->places);
@@ -371,22 +372,22 @@ BitmapFont renderFont(const FontSpec& spec) {
 
     const FT_Size_Metrics& metrics = ft.face->size->metrics;
     const int lineHeight =
-        spec.lineHeight > 0 ? spec.lineHeight : static_cast<int>(std::lround(metrics.height / 64.0));
+        setup.lineHeight > 0 ? setup.lineHeight : static_cast<int>(std::lround(metrics.height / 64.0));
     // Capitals with their outline and drop copy sit centred in the line, so that a label centred
     // on a button looks centred.
-    double capHeight = 0.7 * spec.size;
+    double capHeight = 0.7 * setup.size;
     if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft.face, FT_SFNT_OS2)); os2 && os2->sCapHeight > 0)
-        capHeight = os2->sCapHeight * static_cast<double>(spec.size) / ft.face->units_per_EM;
+        capHeight = os2->sCapHeight * static_cast<double>(setup.size) / ft.face->units_per_EM;
     const int base =
-        static_cast<int>(std::lround(lineHeight / 2.0 + (capHeight - spec.drop * spec.size) / 2));
+        static_cast<int>(std::lround(lineHeight / 2.0 + (capHeight - setup.drop * setup.size) / 2));
 
     BitmapFont font;
     font.page = Image(pageWidth, pageHeight);
     pugi::xml_document doc;
     auto root = doc.append_child("font");
     auto info = root.append_child("info");
-    info.append_attribute("face") = spec.face.c_str();
-    info.append_attribute("size") = spec.size;
+    info.append_attribute("face") = setup.face.c_str();
+    info.append_attribute("size") = setup.size;
     info.append_attribute("bold") = 0;
     info.append_attribute("italic") = 0;
     info.append_attribute("charset") = "";
@@ -394,7 +395,7 @@ BitmapFont renderFont(const FontSpec& spec) {
     info.append_attribute("stretchH") = 100;
     info.append_attribute("smooth") = 1;
     info.append_attribute("aa") = 1;
-    const int outlinePixels = static_cast<int>(std::lround(spec.stroke * spec.size / 2));
+    const int outlinePixels = static_cast<int>(std::lround(setup.stroke * setup.size / 2));
     info.append_attribute("padding") = "0,0,0,0";
     info.append_attribute("spacing") = fmt::format("{},{}", 2 * kGlyphMargin, 2 * kGlyphMargin).c_str();
     info.append_attribute("outline") = outlinePixels;
@@ -407,7 +408,7 @@ BitmapFont renderFont(const FontSpec& spec) {
     common.append_attribute("packed") = 0;
     auto page = root.append_child("pages").append_child("page");
     page.append_attribute("id") = 0;
-    page.append_attribute("file") = spec.page.c_str();
+    page.append_attribute("file") = setup.page.c_str();
     auto chars = root.append_child("chars");
     chars.append_attribute("count") = static_cast<unsigned>(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -429,7 +430,7 @@ BitmapFont renderFont(const FontSpec& spec) {
         c.append_attribute("page") = 0;
         c.append_attribute("chnl") = 15;
     }
-    const auto pairs = kerning(ft.face, glyphs, spec.size);
+    const auto pairs = kerning(ft.face, glyphs, setup.size);
     auto kernings = root.append_child("kernings");
     kernings.append_attribute("count") = static_cast<unsigned>(pairs.size());
     for (const auto& [pair, amount] : pairs) {

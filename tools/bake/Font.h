@@ -11,7 +11,7 @@
 
 namespace bake {
 
-struct FontSpec {
+struct FontSetup {
     std::string face;             // the face name the descriptor declares
     std::filesystem::path file;   // the outline font
     int size = 42;                // em size in pixels
@@ -35,7 +35,7 @@ struct BitmapFont {
 };
 
 // Throws BakeError naming the font file for a missing glyph or a page that is too small.
-BitmapFont renderFont(const FontSpec& spec);
+BitmapFont renderFont(const FontSetup& setup);
 
 // Parses "20-7E" (a range of hexadecimal code points) or "41" (one).
 std::vector<char32_t> parseCodeRange(const std::string& text);

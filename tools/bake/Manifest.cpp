@@ -188,7 +188,7 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 }
 
 struct FontDef {
-    FontSpec spec;
+    FontSetup setup;
     std::string folder;
     std::string name;
     fs::path manifest;
@@ -344,15 +344,16 @@ class Loader {
         job.outputs = {joinPath(folder, name + ".png"), joinPath(folder, name + ".xml")};
         job.key = key.value();
         const unsigned threads = options_.threads;
-        std::vector<FontSpec> specs;
-        for (const FontDef* font : pages) specs.push_back(font->spec);
-        job.make = [name, folder, drawings, specs, threads] {
+        std::vector<FontSetup> setups;
+        for (const FontDef* font : pages) setups.push_back(font->setup);
+        job.make = [name, folder, drawings, setups, threads] {
             std::vector<Image> images = renderAll(drawings, threads);
             std::vector<AtlasEntry> entries;
             for (std::size_t i = 0; i < drawings.size(); ++i)
                 entries.push_back({drawings[i].name, std::move(images[i]), drawings[i].trim});
             // A font page is never trimmed: its descriptor counts from the page's corner.
-            for (const FontSpec& spec : specs) entries.push_back({spec.page, renderFont(spec).page, false});
+            for (const FontSetup& setup : setups)
+                entries.push_back({setup.page, renderFont(setup).page, false});
             AtlasPage page = buildAtlas(name, joinPath(folder, name), std::move(entries));
             return std::vector<OutputFile>{{joinPath(folder, name + ".png"), encodePng(page.image)},
                                            {joinPath(folder, name + ".xml"), std::move(page.xml)}};
@@ -388,23 +389,23 @@ class Loader {
         def.folder = folder;
         def.manifest = manifest;
         def.json = font.raw().dump();
-        FontSpec& spec = def.spec;
-        spec.face = font.string("face");
+        FontSetup& setup = def.setup;
+        setup.face = font.string("face");
         const std::string file = font.string("file");
         std::vector<fs::path> places{options_.content / "fonts"};
         places.insert(places.end(), systemFontFolders().begin(), systemFontFolders().end());
         auto found = findFile(file, places);
         if (!found) font.error(fmt::format("font file {} is neither in content/fonts nor installed", file));
-        spec.file = *found;
-        def.fileHash = hashes_.of(spec.file);
-        spec.size = font.integer("size");
-        if (spec.size < 4 || spec.size > 512) font.error("\"size\" is from 4 to 512 pixels");
-        spec.lineHeight = font.integerOr("lineHeight", 0);
-        spec.page = font.stringOr("page", def.name);
-        if (font.has("pageSize")) std::tie(spec.pageWidth, spec.pageHeight) = font.size("pageSize");
-        spec.stroke = font.numberOr("stroke", spec.stroke);
-        spec.drop = font.numberOr("drop", spec.drop);
-        spec.tracking = font.numberOr("tracking", spec.tracking);
+        setup.file = *found;
+        def.fileHash = hashes_.of(setup.file);
+        setup.size = font.integer("size");
+        if (setup.size < 4 || setup.size > 512) font.error("\"size\" is from 4 to 512 pixels");
+        setup.lineHeight = font.integerOr("lineHeight", 0);
+        setup.page = font.stringOr("page", def.name);
+        if (font.has("pageSize")) std::tie(setup.pageWidth, setup.pageHeight) = font.size("pageSize");
+        setup.stroke = font.numberOr("stroke", setup.stroke);
+        setup.drop = font.numberOr("drop", setup.drop);
+        setup.tracking = font.numberOr("tracking", setup.tracking);
         if (!font.has("chars") || !font.raw()["chars"].is_array())
             font.error("\"chars\" is a list of code points and ranges such as \"20-7E\"");
         std::set<char32_t> excluded;
@@ -419,9 +420,9 @@ class Loader {
                 font.error(e.what());
             }
             for (char32_t c : codes)
-                if (!excluded.count(c) && seen.insert(c).second) spec.chars.push_back(c);
+                if (!excluded.count(c) && seen.insert(c).second) setup.chars.push_back(c);
         }
-        if (spec.chars.empty()) font.error("no characters");
+        if (setup.chars.empty()) font.error("no characters");
         if (!fonts_.emplace(def.name, def).second)
             font.error(fmt::format("a second font named '{}'", def.name));
     }
@@ -432,8 +433,8 @@ class Loader {
         job.label = out;
         job.outputs = {out};
         job.key = Hasher().add(kFontRecipe).add(font.json).add(font.fileHash).value();
-        job.make = [spec = font.spec, out] {
-            return std::vector<OutputFile>{{out, renderFont(spec).descriptor}};
+        job.make = [setup = font.setup, out] {
+            return std::vector<OutputFile>{{out, renderFont(setup).descriptor}};
         };
         static const json nothing = json::object();
         Node where(nothing, font.manifest, "font " + font.name);
