@@ -6,6 +6,7 @@
 #include "platform/core/Graveyard.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameEvent.h"
+#include "platform/display/Stage.h"
 
 GameContext::GameContext(DisplayObjectContainer& root, AppContext& appContext)
     : root_(root),
@@ -15,10 +16,14 @@ GameContext::GameContext(DisplayObjectContainer& root, AppContext& appContext)
       assets_(std::make_unique<AdvancedAssetsManager>()),
       time_(std::make_unique<TimeManager>(onIOS ? IOS_MAX_DELTA : OTHER_MAX_DELTA, MIN_SPEED)),
       juggler_(std::make_unique<Juggler>()) {
-    if (!stage_) error("the root of a game context must be on the stage");
-    // The stage's frame reaches every listener on the stage, and the root is on it while the game runs.
-    frameSource_ = root.self();
-    frameListener_ = root.on<EnterFrameEvent>(
+    DisplayObject* source = stage_;
+    if (!source) {
+        // Off the stage no frame would come; the root at least gets them once it is put there.
+        error("the root of a game context must be on the stage");
+        source = &root;
+    }
+    frameSource_ = source->self();
+    frameListener_ = source->on<EnterFrameEvent>(
         EventType::ENTER_FRAME, [this](EnterFrameEvent& e) { onEnterFrame(e); }, life_.guard());
 }
 

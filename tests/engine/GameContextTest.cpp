@@ -124,7 +124,7 @@ TEST_F(Game, ListenersRemovedOrDisposedDuringADispatchAreNotCalled) {
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
     EXPECT_TRUE(seen.empty());
-    EXPECT_FALSE(screen->hasEventListener(EventType::ENTER_FRAME));
+    EXPECT_FALSE(engine.stage().hasEventListener(EventType::ENTER_FRAME));
 
     // A disposed context only warns, and its registry takes nothing.
     std::vector<std::string> printed;

@@ -1,5 +1,6 @@
 #include "engine/assets/AdvancedAssetsManager.h"
 
+#include "engine/display/DisplayObjects.h"
 #include "global/Const.h"
 #include "global/Log.h"
 #include "platform/display/Juggler.h"
@@ -127,10 +128,7 @@ std::shared_ptr<Image> AdvancedAssetsManager::getImage(const std::string& name, 
     image->setName(name);
     image->setTouchable(touchable);
     image->setUseHandCursor(touchable);
-    if (centerPivots) {
-        image->setPivotX(static_cast<float>(static_cast<int>(image->width()) >> 1));
-        image->setPivotY(static_cast<float>(static_cast<int>(image->height()) >> 1));
-    }
+    if (centerPivots) DisplayObjects::centerPivots(*image);
     return image;
 }
 

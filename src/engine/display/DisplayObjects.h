@@ -1,5 +1,5 @@
 #pragma once
-// Layout helpers for any display object: pivots centred by integer halving, uniform scale and
+// Layout operations for any display object: pivots centred by integer halving, uniform scale and
 // mirroring.
 
 #include <memory>
