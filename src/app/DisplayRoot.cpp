@@ -2,12 +2,14 @@
 
 #include "app/Embedded.h"
 #include "app/StartupPictures.h"
+#include "engine/assets/SolidTextures.h"
 #include "global/AppContext.h"
 #include "platform/display/Stage.h"
 
 DisplayRoot::DisplayRoot() {
     setName("DisplayRoot");
     setBlendMode(BlendMode::normal);
+    SolidTextures::init();
 }
 
 void DisplayRoot::onStageChanged(bool onStage) {

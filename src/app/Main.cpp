@@ -6,6 +6,8 @@
 #include "app/DisplayRoot.h"
 #include "app/Embedded.h"
 #include "app/StartupPictures.h"
+#include "engine/GameContext.h"
+#include "engine/assets/LostContextHandler.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -38,11 +40,15 @@ Main::Main(Settings settings) : settings_(std::move(settings)), window_(std::mak
     verboseOutput = settings_.verbose;
     // A slow device is an iPhone 3 of any letter case; this desktop never is one.
     iOS = settings_.iOS;
+    GameContext::onIOS = iOS;
+    lostContextHandler_ = std::make_unique<LostContextHandler>([this] { resumeRenderer(); });
+    lostContextHandler_->connect();
 }
 
 Main::~Main() {
     FrameTasks::run();
     engine_.reset();
+    lostContextHandler_.reset();
     Graveyard::empty();
     Sound::close();
     window_->close();
@@ -125,10 +131,10 @@ void Main::onActivated() {
 void Main::onContextCreated() {
     debugOutput("4:GPU context created again");
     if (Gpu::isOpen()) Gpu::get().restoreTextures();
+    lostContextHandler_->onGpuContextCreated();
+    // Until every manager has reported its textures back, the resume picture shows.
     stopRenderer();
     AssetManager::contextRestored();
-    // Until every manager has reported its textures back, the resume picture shows.
-    resumeRenderer();
 }
 
 void Main::frame(double seconds, bool draw) {

@@ -54,6 +54,7 @@ private:
     Settings settings_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<DisplayEngine> engine_;
+    std::unique_ptr<LostContextHandler> lostContextHandler_;
     DisplayRoot* root_ = nullptr;
     std::shared_ptr<Sprite> nativeLayer_;  // pictures above the GPU layer
     std::shared_ptr<NativePicture> splashScr_;

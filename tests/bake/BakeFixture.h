@@ -10,7 +10,7 @@
 #include "Baker.h"
 
 class BakeFixture {
-  public:
+public:
     BakeFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bake-test-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
@@ -40,7 +40,7 @@ class BakeFixture {
 
     std::filesystem::path content, out;
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

@@ -32,7 +32,7 @@ std::map<std::string, pugi::xml_node> subTextures(pugi::xml_document& doc, const
 }
 
 class Bake : public ::testing::Test, public BakeFixture {
-  protected:
+protected:
     void SetUp() override {
         write("art/shapes.svg", kShapesSvg);
         write("manifest/things.json", kManifest);

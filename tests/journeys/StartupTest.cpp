@@ -20,3 +20,24 @@ TEST(Startup, DeactivateStopsAndActivateResumesRendering) {
     game.app().onActivated();
     EXPECT_TRUE(game.app().rendering());
 }
+
+#include "engine/assets/AdvancedAssetsManager.h"
+
+TEST(Startup, ALostGpuContextStopsRenderingUntilEveryManagerHasItsTexturesBack) {
+    Game game;
+    AdvancedAssetsManager assets;
+    assets.init(1, nullptr, {"assets/main/"});
+    game.wait(1);
+    ASSERT_TRUE(assets.assetsReady());
+    game.app().onContextCreated();
+    EXPECT_FALSE(game.app().rendering());
+    game.frames(2);
+    EXPECT_TRUE(game.app().rendering());
+}
+
+TEST(Startup, ALostContextWithNoManagersResumesAtOnce) {
+    Game game;
+    game.app().onContextCreated();
+    game.frames(2);
+    EXPECT_TRUE(game.app().rendering());
+}

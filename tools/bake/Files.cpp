@@ -50,9 +50,7 @@ Hasher& Hasher::add(std::uint64_t value) {
     return *this;
 }
 
-std::string Hasher::hex() const {
-    return fmt::format("{:016x}", state_);
-}
+std::string Hasher::hex() const { return fmt::format("{:016x}", state_); }
 
 std::uint64_t FileHashes::of(const fs::path& path) {
     const std::string key = path.lexically_normal().string();

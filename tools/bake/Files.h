@@ -21,23 +21,23 @@ void writeFileAtomic(const fs::path& path, std::string_view bytes);
 
 // 64-bit FNV-1a, enough to tell whether an input changed.
 class Hasher {
-  public:
+public:
     Hasher& add(std::string_view bytes);
     Hasher& add(std::uint64_t value);
     std::uint64_t value() const { return state_; }
     std::string hex() const;
 
-  private:
+private:
     std::uint64_t state_ = 14695981039346656037ull;
 };
 
 // Hashes of file contents, each file read once per run. Safe to share between threads.
 class FileHashes {
-  public:
+public:
     // Throws BakeError naming the file when it cannot be read.
     std::uint64_t of(const fs::path& path);
 
-  private:
+private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::uint64_t> hashes_;
 };

@@ -67,7 +67,7 @@ struct Glyph {
 // ---- Pair kerning from the OpenType positioning table ---------------------------------------
 
 class Reader {
-  public:
+public:
     explicit Reader(const std::vector<FT_Byte>& data) : data_(data) {}
     unsigned u16(std::size_t at) const {
         if (at + 2 > data_.size()) return 0;
@@ -76,7 +76,7 @@ class Reader {
     int s16(std::size_t at) const { return static_cast<std::int16_t>(u16(at)); }
     std::uint32_t u32(std::size_t at) const { return (u16(at) << 16) | u16(at + 2); }
 
-  private:
+private:
     const std::vector<FT_Byte>& data_;
 };
 
@@ -111,9 +111,7 @@ unsigned classOf(const Reader& r, std::size_t table, unsigned glyph) {
     return 0;
 }
 
-int valueSize(unsigned format) {
-    return 2 * __builtin_popcount(format & 0xff);
-}
+int valueSize(unsigned format) { return 2 * __builtin_popcount(format & 0xff); }
 
 // The horizontal advance change of the first value record, the one that kerning uses.
 int xAdvance(const Reader& r, std::size_t record, unsigned format) {

@@ -84,9 +84,7 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 
 void pngFlush(png_structp) {}
 
-[[noreturn]] void pngError(png_structp, png_const_charp message) {
-    throw BakeError(message);
-}
+[[noreturn]] void pngError(png_structp, png_const_charp message) { throw BakeError(message); }
 void pngWarning(png_structp, png_const_charp) {}
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr int kFirstFrame = 10000;
 
 // A JSON object read with the manifest's name and the object's place ready for error lines.
 class Node {
-  public:
+public:
     Node(const json& value, fs::path file, std::string where)
         : value_(value), file_(std::move(file)), where_(std::move(where)) {
         if (!value_.is_object()) error("is not an object");
@@ -101,7 +101,7 @@ class Node {
         }
     }
 
-  private:
+private:
     const json& value_;
     fs::path file_;
     std::string where_;
@@ -145,15 +145,11 @@ Framing readFraming(const Node& node, bool hasId) {
 
 Box frame(const SvgDocument& doc, const Drawing& d) {
     switch (d.framing.kind) {
-        case Framing::Kind::document:
-            return doc.documentBox();
-        case Framing::Kind::element:
-            return doc.logicalBox(d.framing.element);
-        case Framing::Kind::rect:
-            return d.framing.rect;
+        case Framing::Kind::document: return doc.documentBox();
+        case Framing::Kind::element: return doc.logicalBox(d.framing.element);
+        case Framing::Kind::rect: return d.framing.rect;
         case Framing::Kind::ink:
-        case Framing::Kind::unionOfInk:
-            return doc.inkBox(d.id);
+        case Framing::Kind::unionOfInk: return doc.inkBox(d.id);
     }
     return doc.documentBox();
 }
@@ -197,7 +193,7 @@ struct FontDef {
 };
 
 class Loader {
-  public:
+public:
     Loader(const ManifestOptions& options, FileHashes& hashes) : options_(options), hashes_(hashes) {}
 
     std::vector<Job> load() {
@@ -235,7 +231,7 @@ class Loader {
         return std::move(jobs_);
     }
 
-  private:
+private:
     std::string folderOf(const Node& root) {
         std::string folder = root.stringOr("folder", "");
         while (!folder.empty() && folder.back() == '/') folder.pop_back();

@@ -18,7 +18,7 @@ bool intersects(const Rect& a, const Rect& b) {
 }
 
 class MaxRects {
-  public:
+public:
     MaxRects(int width, int height) { free_.push_back({0, 0, width, height}); }
 
     std::optional<Rect> insert(int w, int h, PackRule rule) {
@@ -42,7 +42,7 @@ class MaxRects {
         return best;
     }
 
-  private:
+private:
     void place(const Rect& used) {
         std::vector<Rect> next;
         for (const Rect& f : free_) {

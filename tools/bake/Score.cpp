@@ -69,7 +69,7 @@ void stripComment(std::string& line) {
 }
 
 class Parser {
-  public:
+public:
     explicit Parser(const std::filesystem::path& file) : file_(file) {}
 
     Score parse() {
@@ -99,7 +99,7 @@ class Parser {
         return std::move(score_);
     }
 
-  private:
+private:
     [[noreturn]] void error(const std::string& message) { fail(file_, "line {}: {}", line_, message); }
 
     double number(const std::string& text, const char* what) {

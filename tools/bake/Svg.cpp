@@ -17,9 +17,7 @@ struct GErrorHolder {
     std::string message() const { return error && error->message ? error->message : "unknown error"; }
 };
 
-RsvgRectangle toRsvg(const Box& box) {
-    return {box.x, box.y, box.w, box.h};
-}
+RsvgRectangle toRsvg(const Box& box) { return {box.x, box.y, box.w, box.h}; }
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct Box {
 Box unite(const Box& a, const Box& b);
 
 class SvgDocument {
-  public:
+public:
     // Throws BakeError naming the file when it is missing or cannot be parsed.
     explicit SvgDocument(const std::filesystem::path& file);
     ~SvgDocument();
@@ -41,7 +41,7 @@ class SvgDocument {
     // width x height pixels, antialiased.
     Image render(const std::string& id, const Box& box, int width, int height) const;
 
-  private:
+private:
     void geometry(const std::string& id, Box* ink, Box* logical) const;
 
     std::filesystem::path file_;

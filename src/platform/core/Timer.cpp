@@ -3,7 +3,8 @@
 #include "platform/core/FrameTasks.h"
 #include "platform/host/Clock.h"
 
-Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs > 1 ? delayMs : 1), repeatCount_(repeatCount) {}
+Timer::Timer(double delayMs, int repeatCount)
+    : delayMs_(delayMs > 1 ? delayMs : 1), repeatCount_(repeatCount) {}
 
 Timer::~Timer() { stop(); }
 

@@ -146,6 +146,18 @@ void AssetManager::step() {
     if (!job_) return;
     const double start = Clock::manual() ? 0 : Clock::nowMs();
     auto job = job_;
+    if (Clock::manual()) {
+        // On a stepped clock a load takes one frame whatever the machine: games then repeat exactly.
+        for (;;) {
+            {
+                std::lock_guard lock(job->mutex);
+                if (std::all_of(job->items.begin(), job->items.end(),
+                                [](const Job::Item& i) { return i.decoded; }))
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     for (auto& item : job->items) {
         {
             std::lock_guard lock(job->mutex);
