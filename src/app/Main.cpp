@@ -49,6 +49,8 @@ Main::~Main() {
     FrameTasks::run();
     engine_.reset();
     lostContextHandler_.reset();
+    Log::removeErrorListener(errorListener_);
+    Log::setPrintCallback(nullptr);
     Graveyard::empty();
     Sound::close();
     window_->close();
@@ -56,6 +58,9 @@ Main::~Main() {
 }
 
 bool Main::start(std::string* why) {
+    // Error reports always reach standard error; the rest of the log only when asked for.
+    errorListener_ = Log::addErrorListener(
+        [](const LoggedError& e) { std::fprintf(stderr, "3:%s\n", e.message.c_str()); }, life_.guard());
     Files::setAppDir(settings_.appDir);
     AssetManager::setRoot(settings_.appDir);
     if (!settings_.storageDir.empty()) Files::setStorageDir(settings_.storageDir);
@@ -93,6 +98,7 @@ void Main::initRenderer() {
     // The root is built: rendering starts, the logo goes once it has been up long enough.
     engine_->start();
     if (auto* logo = dynamic_cast<SplashScreen*>(splashScr_.get())) logo->hide();
+    Log::setPrintCallback([](const std::string& message) { debugOutput(message); });
     Log::print(std::string("VERSION: ") + std::string(Const::VERSION));
 }
 

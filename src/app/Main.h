@@ -60,5 +60,6 @@ private:
     std::shared_ptr<NativePicture> splashScr_;
     std::shared_ptr<NativePicture> resumeSplash_;
     bool quit_ = false;
+    int errorListener_ = 0;
     Lifetime life_;
 };
