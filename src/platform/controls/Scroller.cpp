@@ -118,8 +118,11 @@ void Scroller::handleTouch(TouchEvent& event) {
         touchId_ = began->id;
         dragging_ = false;
         touchStart_ = along(began->getLocation(this));
-        // A finger on moving content catches it.
-        if (axis_.isMoving()) axis_.stop();
+        // A finger on moving content catches it; that touch is no tap on what lies under it.
+        if (axis_.isMoving()) {
+            axis_.stop();
+            TouchClaims::claim(touchId_);
+        }
         return;
     }
     const Touch* t = event.getTouch(this, std::nullopt, touchId_);

@@ -97,6 +97,17 @@ TEST_F(ListFixture, MakesOnlyAScreenfulOfRowsAndRecyclesThemAsItScrolls) {
     expectRowsMatch();
     EXPECT_LE(made, 12);
     EXPECT_TRUE(selected.empty());  // the drag ended on a row, but it was no tap
+
+    // A tap on moving rows catches them and selects nothing.
+    drag({150, 450}, {150, 150});
+    frames(0.2f);
+    ASSERT_TRUE(list->isScrolling());
+    tap(150, 300);
+    const float caught = list->scrollPosition();
+    frames(1);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), caught);
+    EXPECT_TRUE(selected.empty());
+    expectRowsMatch();
 }
 
 TEST_F(ListFixture, TheWheelScrollsAndTheStageDoesNotGetIt) {
