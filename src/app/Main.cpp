@@ -8,6 +8,7 @@
 #include "app/StartupPictures.h"
 #include "engine/GameContext.h"
 #include "engine/assets/LostContextHandler.h"
+#include "engine/dev/Logge.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -98,7 +99,11 @@ void Main::initRenderer() {
     // The root is built: rendering starts, the logo goes once it has been up long enough.
     engine_->start();
     if (auto* logo = dynamic_cast<SplashScreen*>(splashScr_.get())) logo->hide();
-    Log::setPrintCallback([](const std::string& message) { debugOutput(message); });
+    // From now on the developer console keeps the log.
+    Log::setPrintCallback([](const std::string& message) {
+        Logge::r().log(message);
+        debugOutput(message);
+    });
     Log::print(std::string("VERSION: ") + std::string(Const::VERSION));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A font made in code for tests: every printable ASCII character is a 10 x 20 box with an
-// advance of 12, on a page of white pixels.
+// advance of 12, on a page of white pixels. Give it a page of at least 10 x 20 to draw with it:
+// texture coordinates beyond the page are not drawn.
 
 #include <memory>
 

@@ -31,14 +31,7 @@ std::size_t prefixBytes(std::string_view utf8, int n) {
 }  // namespace
 
 Logge& Logge::r() {
-    static std::shared_ptr<Logge> console = [] {
-        // The display list's own registries must outlive the console at exit; touching them
-        // first makes them older, and statics end youngest first.
-        {
-            DisplayObject().on(EventType::ENTER_FRAME, [] {});
-        }
-        return std::make_shared<Logge>();
-    }();
+    static std::shared_ptr<Logge> console = std::make_shared<Logge>();
     return *console;
 }
 

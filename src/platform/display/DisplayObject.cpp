@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Graveyard.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/Stage.h"
@@ -13,8 +14,8 @@ namespace {
 // Objects with a frame listener. A slot is cleared when its object dies, so a broadcast that is
 // running never touches a dead object.
 std::vector<DisplayObject*>& frameListeners() {
-    static std::vector<DisplayObject*> list;
-    return list;
+    static NeverDestroyed<std::vector<DisplayObject*>> list;
+    return list.get();
 }
 bool broadcasting = false;
 }  // namespace
