@@ -8,6 +8,7 @@
 #include "global/Const.h"
 #include "global/Log.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Files.h"
 #include "platform/host/SecretStore.h"
 
 using nlohmann::json;
@@ -28,7 +29,10 @@ constexpr int MAX_SUPPLY = UserDataController::INFINITE - 1;
 UserDataController::UserDataController() : preferences_([this] { saveAndNotify(); }) {
     const auto record = LocalStorage::load(USER_FILE);
     if (!record || !record->is_object()) {
-        if (record) error("Couldn't load local data:  filename: u.r e:the record is no object");
+        if (record) {
+            error("Couldn't load local data:  filename: u.r e:the record is no object");
+            Files::keepDamaged(USER_FILE);
+        }
         newPlayer();
         return;
     }
