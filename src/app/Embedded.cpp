@@ -20,16 +20,8 @@ extern "C" const unsigned char embeddedResuming_begin[], embeddedResuming_end[];
 #define TARVOLIN_BYTES(name) std::vector<std::uint8_t>()
 #endif
 
-namespace {
-bool splashTaken = false;
-}
-
 std::optional<Bitmap> Embedded::MAKER_LOGO() { return Bitmap::decode(TARVOLIN_BYTES(embeddedMakerLogo)); }
 
-std::optional<Bitmap> Embedded::SPLASH() {
-    if (splashTaken) return std::nullopt;
-    splashTaken = true;
-    return Bitmap::decode(TARVOLIN_BYTES(embeddedSplash));
-}
+std::optional<Bitmap> Embedded::SPLASH() { return Bitmap::decode(TARVOLIN_BYTES(embeddedSplash)); }
 
 std::optional<Bitmap> Embedded::RESUMING() { return Bitmap::decode(TARVOLIN_BYTES(embeddedResuming)); }

@@ -9,7 +9,7 @@
 class Embedded {
 public:
     static std::optional<Bitmap> MAKER_LOGO();
-    // Made only once: the picture is released after the first call.
+    // The display root makes the loading picture from it once per run.
     static std::optional<Bitmap> SPLASH();
     static std::optional<Bitmap> RESUMING();
 };

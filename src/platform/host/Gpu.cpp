@@ -130,8 +130,15 @@ std::shared_ptr<GpuTexture> Gpu::createRenderTarget(int width, int height) {
 
 void Gpu::setTarget(GpuTexture* target) {
     target_ = target;
+    // The scaling into the window must not reach pictures drawn into textures.
+    if (target) SDL_RenderSetLogicalSize(sdl(renderer_), 0, 0);
     SDL_SetRenderTarget(sdl(renderer_), target ? sdlTex(target->handle_) : nullptr);
-    if (!target && logicalW_ > 0) SDL_RenderSetLogicalSize(sdl(renderer_), logicalW_, logicalH_);
+    if (target) {
+        SDL_RenderSetViewport(sdl(renderer_), nullptr);
+        SDL_RenderSetScale(sdl(renderer_), 1, 1);
+    } else if (logicalW_ > 0) {
+        SDL_RenderSetLogicalSize(sdl(renderer_), logicalW_, logicalH_);
+    }
 }
 
 void Gpu::clear(std::uint32_t rgb, float alpha) {
