@@ -83,7 +83,11 @@ std::string encodeOgg(const Audio& audio, const std::filesystem::path& nameForEr
     sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     std::vector<float> clipped(audio.samples);
     for (float& s : clipped) s = std::clamp(s, -1.0f, 1.0f);
-    sf_writef_float(out, clipped.data(), static_cast<sf_count_t>(audio.frames()));
+    // The encoder's stack use grows with the block it is handed, so long tunes go in pieces.
+    constexpr sf_count_t BLOCK_FRAMES = 4096;
+    const sf_count_t frames = static_cast<sf_count_t>(audio.frames());
+    for (sf_count_t at = 0; at < frames; at += BLOCK_FRAMES)
+        sf_writef_float(out, clipped.data() + at * audio.channels, std::min(BLOCK_FRAMES, frames - at));
     sf_close(out);
     std::string bytes = readFile(scratch);
     std::error_code ec;
