@@ -19,6 +19,7 @@ struct CampaignMapMeta {
 
     // Stars for a game in which every target fell after this many shots.
     unsigned starsFor(unsigned shots) const;
+    bool operator==(const CampaignMapMeta&) const = default;
 };
 
 class CampaignMapMetas {

@@ -1,0 +1,295 @@
+#include "data/user/UserDataController.h"
+
+#include <algorithm>
+
+#include "data/Conf.h"
+#include "data/model/JsonRead.h"
+#include "engine/storage/LocalStorage.h"
+#include "global/Const.h"
+#include "global/Log.h"
+#include "platform/host/Clock.h"
+#include "platform/host/SecretStore.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string joined(const std::vector<int>& ids) {
+    std::string text;
+    for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+// Supplies stop one short of the mark of the unlimited weapon, so that no bought weapon becomes it.
+constexpr int MAX_SUPPLY = UserDataController::INFINITE - 1;
+
+}  // namespace
+
+UserDataController::UserDataController() : preferences_([this] { saveAndNotify(); }) {
+    const auto record = LocalStorage::load(USER_FILE);
+    if (!record || !record->is_object()) {
+        if (record) error("Couldn't load local data:  filename: u.r e:the record is no object");
+        newPlayer();
+        return;
+    }
+    userData_.updateFromVO(*record);
+    // A file from an older version may still hold the tokens; the protected store wins.
+    if (auto token = SecretStore::get(SECRET_TOKEN)) userData_.token = std::move(token);
+    if (auto token = SecretStore::get(SECRET_FACEBOOK_TOKEN)) userData_.facebookToken = std::move(token);
+    if (const auto journal = LocalStorage::load(UnsynchronizedUserData::FILE_NAME))
+        journal_.updateFromVO(*journal);
+    if (const auto prefs = LocalStorage::load(PREFERENCES_FILE)) preferences_.updateFromVO(*prefs);
+}
+
+void UserDataController::newPlayer() {
+    resetUserData();
+    // The starting gift, journalled like any other supply.
+    for (int weapon : {2, 4, 7, 5}) offsetProjectileSupplyCount(weapon, 5);
+}
+
+void UserDataController::saveAndNotify() {
+    LocalStorage::save(preferences_.toVO(), PREFERENCES_FILE);
+    LocalStorage::save(userData_.toVO(), USER_FILE);
+    const auto keep = [](std::string_view name, const std::optional<std::string>& value) {
+        const FileResult result =
+            value && !value->empty() ? SecretStore::set(name, *value) : SecretStore::remove(name);
+        if (!result.ok()) error("Couldn't keep a secret: " + std::string(name) + " e:" + result.error);
+    };
+    keep(SECRET_TOKEN, userData_.token);
+    keep(SECRET_FACEBOOK_TOKEN, userData_.facebookToken);
+    if (onUserDataUpdatedCallback) onUserDataUpdatedCallback();
+}
+
+bool UserDataController::isLoggedIn() const {
+    return userData_.token && !userData_.token->empty() && userData_.userId > 0;
+}
+
+void UserDataController::setToken(std::optional<std::string> token) {
+    userData_.token = std::move(token);
+    saveAndNotify();
+}
+
+void UserDataController::setUserData(const json& object) {
+    if (!object.is_object()) return;
+    userData_.updateFromVO(object);
+    saveAndNotify();
+}
+
+void UserDataController::resetUserData() {
+    UserDataModel fresh;
+    fresh.confModD = userData_.confModD;
+    fresh.pushID = userData_.pushID;
+    fresh.helpProgress = userData_.helpProgress;
+    userData_ = std::move(fresh);
+    journal_.purge();
+    saveAndNotify();
+}
+
+void UserDataController::setConfModD(double ms) {
+    userData_.confModD = ms;
+    saveAndNotify();
+}
+
+void UserDataController::setPushID(std::optional<std::string> id) {
+    userData_.pushID = std::move(id);
+    saveAndNotify();
+}
+
+void UserDataController::setPushEnabled(int enabled) {
+    journal_.pushEnabledSet(enabled);
+    // The preference saves and notifies through its change callback.
+    preferences_.setPushNotificationsEnabled(enabled == 1);
+}
+
+void UserDataController::updatePushUnsynchedData() {
+    journal_.osSet(iOS ? "iOS" : "Android");
+    if (userData_.pushID) journal_.pushIDSet(*userData_.pushID);
+}
+
+int UserDataController::getProjectileSupplyCount(int id) const {
+    return id == 1 ? INFINITE : userData_.supplyOf(id);
+}
+
+int UserDataController::offsetProjectileSupplyCount(int id, int amount) {
+    const int current = getProjectileSupplyCount(id);
+    if (amount == 0 || current == INFINITE) return current;
+    int next = JsonRead::addClamped(current, amount);
+    if (next < 0) {
+        error("Over-offsetting user.projectileSupplyCount for #" + std::to_string(id) + ": " +
+              std::to_string(next) + "; resetting to 0");
+        next = 0;
+    }
+    userData_.setSupply(id, std::min(next, MAX_SUPPLY));
+    journal_.offsetProjectileSupplyCount(id, amount);
+    Log::print("Offset " + std::to_string(amount) + " projectiles with ID=" + std::to_string(id) +
+               " for a new total of " + std::to_string(getProjectileSupplyCount(id)));
+    saveAndNotify();
+    return getProjectileSupplyCount(id);
+}
+
+bool UserDataController::isProjectileUnlocked(int id) const {
+    const auto& list = userData_.unlockedProjectiles;
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool UserDataController::unlockProjectile(int id) {
+    if (isProjectileUnlocked(id)) return false;
+    journal_.unlockProjectile(id);
+    userData_.unlockedProjectiles.push_back(id);
+    saveAndNotify();
+    return true;
+}
+
+int UserDataController::getBananas() const {
+    return JsonRead::addClamped(userData_.bananas, temporaryBananasOffset);
+}
+
+int UserDataController::offsetCurrency(int& balance, int amount, std::string_view what) {
+    if (amount < -balance) {
+        error("tried to set offset user " + std::string(what) + " to " +
+              std::to_string(static_cast<long long>(balance) + amount));
+        amount = -balance;
+    }
+    // A gain stops at the limit of int; the journal gets what was really added.
+    const int next = JsonRead::addClamped(balance, amount);
+    amount = next - balance;
+    balance = next;
+    return amount;
+}
+
+int UserDataController::offsetBananas(int amount) {
+    if (amount == 0) return userData_.bananas;
+    journal_.offsetBananas(offsetCurrency(userData_.bananas, amount, "bananas"));
+    saveAndNotify();
+    return userData_.bananas;
+}
+
+int UserDataController::offsetGems(int amount) {
+    if (amount == 0) return userData_.gems;
+    journal_.offsetGems(offsetCurrency(userData_.gems, amount, "gems"));
+    saveAndNotify();
+    return userData_.gems;
+}
+
+int UserDataController::offsetFarmingGames(int amount) {
+    Log::print(std::to_string(amount) + " farming games " + (amount > 0 ? "added" : "subtracted"));
+    journal_.offsetFarmingGames(offsetCurrency(userData_.farmingGamesCount, amount, "farmingGamesCount"));
+    saveAndNotify();
+    return userData_.farmingGamesCount;
+}
+
+UserCampaignMapData UserDataController::getCampaignMapData(int levelNum) const {
+    const auto& list = userData_.campaignData;
+    if (levelNum >= 1 && levelNum <= campaignProgress() && list[static_cast<std::size_t>(levelNum - 1)])
+        return *list[static_cast<std::size_t>(levelNum - 1)];
+    return UserCampaignMapData(false, levelNum);
+}
+
+void UserDataController::campaignLevelRebuilt(int /*levelNum*/) { saveAndNotify(); }
+
+void UserDataController::campaignLevelFinished(int levelNum, const ShootingGameResult& result) {
+    constexpr int LAST = UserDataModel::CAMPAIGN_LEVELS;
+    if (levelNum < 1 || levelNum > LAST) {
+        error("campaignLevelFinished: no campaign level " + std::to_string(levelNum));
+        return;
+    }
+    auto& list = userData_.campaignData;
+    while (static_cast<int>(list.size()) < levelNum)
+        list.emplace_back(UserCampaignMapData(true, static_cast<int>(list.size()) + 1));
+    if (levelNum < LAST) {
+        const auto next = static_cast<std::size_t>(levelNum);
+        if (list.size() <= next) list.resize(next + 1);
+        if (!list[next]) list[next] = UserCampaignMapData(true, levelNum + 1);
+        list[next]->unlocked = true;
+    }
+    auto& entry = list[static_cast<std::size_t>(levelNum - 1)];
+    if (!entry) entry = UserCampaignMapData(true, levelNum);
+    entry->unlocked = true;
+    if (result.stars > entry->records.stars)
+        journal_.saveCampaignResult(levelNum, static_cast<int>(result.stars));
+    entry->updateRecordResults(result);
+    saveAndNotify();
+    if (isLoggedIn() && onSyncRequested) onSyncRequested();
+}
+
+SiegeSingleplayerRewards UserDataController::processRewards(const SiegeSingleplayerRewards& offered,
+                                                            unsigned starsBefore,
+                                                            const ShootingGameResult& result) {
+    if (offered.base_bananas > 0) offsetBananas(offered.base_bananas);
+    int paid[3] = {0, 0, 0};
+    for (unsigned star = 1; star <= 3; ++star) {
+        if (result.stars < star) continue;
+        paid[star - 1] =
+            starsBefore >= star ? Conf::ig().REWARD_FOR_OLD_STAR : offered.forStar(static_cast<int>(star));
+    }
+    int farming = 0;
+    if (result.stars >= 1 && starsBefore == 0) {
+        farming = Const::FARMING_COUNT_PER_LEVEL;
+        Log::print("Adding " + std::to_string(farming) + " Farming Games to user");
+        offsetFarmingGames(farming);
+    }
+    // A negative reward from a strange configuration pays nothing rather than taking bananas.
+    for (int& amount : paid) {
+        amount = std::max(amount, 0);
+        offsetBananas(amount);
+    }
+    return SiegeSingleplayerRewards::make(paid[0], paid[1], paid[2], farming);
+}
+
+void UserDataController::registerUnfinishedChallenge(int id) {
+    userData_.unfinishedChallengesIds.push_back(id);
+    saveAndNotify();
+    Log::print("REGISTERED NEW UNFINISHED CH#" + std::to_string(id) +
+                   "\nCurrent Unf.Ch.: " + joined(userData_.unfinishedChallengesIds),
+               Log::CNF_UNFINISHED_CH);
+}
+
+void UserDataController::deregisterUnfinishedChallenge(int id) {
+    auto& ids = userData_.unfinishedChallengesIds;
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) {
+        error("Challenge #" + std::to_string(id) + " was never started.");
+        return;
+    }
+    ids.erase(found);
+    saveAndNotify();
+    Log::print("DEREGISTERED NEW UNFINISHED CH#" + std::to_string(id) + "\nCurrent Unf.Ch.: " + joined(ids),
+               Log::CNF_UNFINISHED_CH);
+}
+
+bool UserDataController::isUnlockedMultiplayer() const {
+    return campaignProgress() > Conf::ig().LVL_UNLOCK_MULTIPLAYER;
+}
+bool UserDataController::isUnlockedBetChanging() const {
+    return campaignProgress() > Conf::ig().LVL_UNLOCK_BET_CHANGING;
+}
+bool UserDataController::isUnlockedPublicChallenges() const {
+    return campaignProgress() > Conf::ig().LVL_UNLOCK_PUBLIC_CHALLENGES;
+}
+
+void UserDataController::onHelpUpdated(std::vector<int> helpProgress) {
+    userData_.helpProgress = std::move(helpProgress);
+    saveAndNotify();
+}
+
+bool UserDataController::farminfDailyReward() {
+    const auto now = static_cast<std::int64_t>(Clock::wallMs());
+    // Subtracted in a wider type: a time read from a file may be anything.
+    const long double since =
+        static_cast<long double>(now) - static_cast<long double>(userData_.farmDailyBonusTime);
+    if (since <= static_cast<long double>(Const::FARMING_DAILY_BONUS_INTERVAL)) return false;
+    userData_.farmDailyBonusTime = now;
+    offsetFarmingGames(Const::FARMING_DAILY_BONUS_VALUE);
+    return true;
+}
+
+bool UserDataController::farmingPlay() {
+    if (userData_.farmingGamesCount <= 0) return false;
+    offsetFarmingGames(-1);
+    return true;
+}
+
+void UserDataController::farmingDouble(bool owned) {
+    userData_.userDoubleFarming = owned;
+    saveAndNotify();
+}
