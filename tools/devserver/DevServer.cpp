@@ -6,6 +6,11 @@
 
 namespace devserver {
 
+namespace {
+// The length a dropped reply announces before the line goes dead.
+constexpr std::size_t DROPPED_LENGTH = 64;
+}  // namespace
+
 struct DevServer::Impl {
     httplib::Server http;
     std::thread thread;
@@ -25,18 +30,22 @@ struct DevServer::Impl {
             std::unique_lock lock(owner.mutex_);
             owner.wake_.wait_for(lock, fault->delay, [&] { return owner.stopping_; });
         }
-        Answer a = owner.answer(request.method, request.path, fields);
+        // A broken or failed answer comes from before the game: the game never sees that request.
+        if (fault && fault->fault == Fault::drop) {
+            response.status = 200;
+            response.set_content_provider(DROPPED_LENGTH, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        Answer a;
         if (fault && fault->body) {
             a = Answer{200, *fault->body};
         } else if (fault && fault->fault == Fault::error500) {
             a = Answer{500, "<html><body>Internal Server Error</body></html>", "text/html"};
-        } else if (fault && fault->fault == Fault::garble) {
-            a.body = a.body.substr(0, a.body.size() / 2) + "\xC3\x28\xFF";
-        } else if (fault && fault->fault == Fault::drop) {
-            response.status = 200;
-            response.set_content_provider(a.body.size() + 1, a.contentType,
-                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-            return;
+        } else {
+            a = owner.answer(request.method, request.path, fields);
+            if (fault && fault->fault == Fault::garble)
+                a.body = a.body.substr(0, a.body.size() / 2) + "\xC3\x28\xFF";
         }
         response.status = a.status;
         response.set_content(a.body, a.contentType);
@@ -58,8 +67,8 @@ bool DevServer::start(int port) {
     };
     impl_->http.Post(R"(/.*)", handler);
     impl_->http.Get(R"(/.*)", handler);
-    // Tests time out on their own side; the server never hangs up on a slow client first.
-    impl_->http.set_keep_alive_timeout(1);
+    // One request a connection: an idle connection kept open would hold up stop() for a second.
+    impl_->http.set_keep_alive_max_count(1);
     if (port == 0) {
         port_ = impl_->http.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;

@@ -55,7 +55,7 @@ public:
 
     // The next count replies suffer the fault, in the order the faults were asked for.
     void inject(Fault fault, int count = 1, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-    // The next reply is these bytes, whatever was asked.
+    // The next reply is these bytes, whatever was asked; the game does not see the request.
     void replyNext(std::string body);
     void clearFaults();
 

@@ -24,15 +24,18 @@ struct DataLoader::Call {
     SyncCallback sync;
 };
 
-void DataLoader::load(const std::string& urlAddon, std::optional<HttpFields> vars, ResultCallback resultCallback,
-                      FailCallback failCallback, SyncCallback syncResponseCallback, Guard owner) const {
-    Call call{url_ + urlAddon, Secrets::describeFields(vars.value_or(HttpFields{})), std::move(resultCallback),
-              std::move(failCallback), std::move(syncResponseCallback)};
+void DataLoader::load(const std::string& urlAddon, std::optional<HttpFields> vars,
+                      ResultCallback resultCallback, FailCallback failCallback,
+                      SyncCallback syncResponseCallback, Guard owner) const {
+    Call call{url_ + urlAddon, Secrets::describeFields(vars.value_or(HttpFields{})),
+              std::move(resultCallback), std::move(failCallback), std::move(syncResponseCallback)};
     request_.load(
         urlAddon, vars,
         [call = std::move(call)](const HttpResult& reply) {
-            if (reply.ok() && reply.status < HTTP_ERROR_STATUS) onReply(call, reply);
-            else onFail(call, reply);
+            if (reply.ok() && reply.status < HTTP_ERROR_STATUS)
+                onReply(call, reply);
+            else
+                onFail(call, reply);
         },
         std::move(owner));
 }
@@ -43,7 +46,8 @@ void DataLoader::onReply(const Call& call, const HttpResult& reply) {
                    shortened(Secrets::blankInText(body)) + "\n",
                Log::CND_SERVER_DATA);
     ServerReply read = ServerReply::read(body);
-    if (read.error && read.error->id == ServerError::PARSE_ERROR) read.error->message = shortened(read.error->message);
+    if (read.error && read.error->id == ServerError::PARSE_ERROR)
+        read.error->message = shortened(read.error->message);
     if (call.sync) {
         if (read.invalidSyncResult) error("invalid SYNCH_RESULT response");
         call.sync(read.syncResult);
@@ -67,7 +71,7 @@ void DataLoader::onFail(const Call& call, const HttpResult& reply) {
         case HttpError::timeout:
             code = ServerError::IO_ERROR;
             Log::print("IOError: " + (reply.errorText.empty() ? "HTTP status " + std::to_string(reply.status)
-                                                               : reply.errorText),
+                                                              : reply.errorText),
                        Log::CND_SERVER_DATA);
             break;
         case HttpError::security:

@@ -12,6 +12,7 @@ void DataLoaderRequest::load(const std::string& urlAddon, const std::optional<Ht
     // this one and put back for everyone else.
     const double before = Http::timeoutSeconds();
     Http::setTimeoutSeconds(timeoutSeconds_);
-    Http::post(url_.empty() ? std::string() : url_ + urlAddon, fields(vars), std::move(done), std::move(owner));
+    Http::post(url_.empty() ? std::string() : url_ + urlAddon, fields(vars), std::move(done),
+               std::move(owner));
     Http::setTimeoutSeconds(before);
 }

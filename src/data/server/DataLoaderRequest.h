@@ -20,7 +20,8 @@ public:
     // The variables that go: vars, and "token" when the loader holds one (a request without
     // variables then carries the token alone).
     HttpFields fields(const std::optional<HttpFields>& vars) const;
-    void load(const std::string& urlAddon, const std::optional<HttpFields>& vars, Done done, Guard owner) const;
+    void load(const std::string& urlAddon, const std::optional<HttpFields>& vars, Done done,
+              Guard owner) const;
 
 private:
     std::string url_, token_;

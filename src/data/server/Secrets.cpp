@@ -5,16 +5,18 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> SECRET_NAMES{"token",        "userPassword",  "fbToken",
-                                                       "facebookToken", "accessToken",   "access_token",
+constexpr std::array<std::string_view, 8> SECRET_NAMES{"token",         "userPassword",     "fbToken",
+                                                       "facebookToken", "accessToken",      "access_token",
                                                        "password",      "userFacebookToken"};
 
 // The end of the JSON string that starts after the opening quote at `from`: the index of its
 // closing quote, or the text's size when it is cut short.
 std::size_t stringEnd(std::string_view text, std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '"') return i;
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i;
     }
     return text.size();
 }
@@ -51,10 +53,12 @@ std::string Secrets::blankInText(std::string_view text) {
         i = close + 1;
         if (!isSecretName(key)) continue;
         std::size_t j = i;
-        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r')) ++j;
+        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r'))
+            ++j;
         if (j >= text.size() || text[j] != ':') continue;
         ++j;
-        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r')) ++j;
+        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r'))
+            ++j;
         if (j >= text.size() || text[j] != '"') continue;
         const std::size_t valueEnd = stringEnd(text, j + 1);
         out.append(text.substr(i, j + 1 - i));
@@ -74,8 +78,10 @@ nlohmann::json Secrets::blankInJson(const nlohmann::json& value) {
         todo.pop_back();
         if (node->is_object()) {
             for (auto it = node->begin(); it != node->end(); ++it) {
-                if (isSecretName(it.key()) && it->is_string()) *it = std::string(BLANK);
-                else todo.push_back(&*it);
+                if (isSecretName(it.key()) && it->is_string())
+                    *it = std::string(BLANK);
+                else
+                    todo.push_back(&*it);
             }
         } else if (node->is_array()) {
             for (auto& element : *node) todo.push_back(&element);

@@ -24,16 +24,15 @@ void ServerDataController::loadData(Call call) {
     auto& journal = userData_.unsynchedUserData();
     std::optional<UnsynchronizedUserData::Ticket> ticket;
     if (!call.skipSynch && call.vars) ticket = journal.takeForRequest();
-    if (ticket) {
-        call.vars->emplace_back("syncData", ticket->syncData);
-        Log::print("\nSynching data with server: \n\n" + ticket->syncData + "\n", Log::CND_SYNCHING);
-    }
+    if (ticket) call.vars->emplace_back("syncData", ticket->syncData);
     DataLoader::SyncCallback sync = [this, ticket](std::optional<int> syncResult) {
         constexpr int SUCCESS = 1;
         if (!ticket) return;
         auto& j = userData_.unsynchedUserData();
-        if (syncResult == SUCCESS) j.confirm(*ticket);
-        else j.release(*ticket);
+        if (syncResult == SUCCESS)
+            j.confirm(*ticket);
+        else
+            j.release(*ticket);
     };
     const bool callNotLoggedIn = call.callNotLoggedInCallback;
     FailCallback fail = [this, fail = std::move(call.fail), callNotLoggedIn](const ServerError& e) {
@@ -43,8 +42,8 @@ void ServerDataController::loadData(Call call) {
         }
         if (fail) fail(e);
     };
-    dataLoaderFactory_.getDataLoader().load(call.url, std::move(call.vars), std::move(call.result), std::move(fail),
-                                            std::move(sync), life_.guard());
+    dataLoaderFactory_.getDataLoader().load(call.url, std::move(call.vars), std::move(call.result),
+                                            std::move(fail), std::move(sync), life_.guard());
 }
 
 void ServerDataController::fetchTokenThen(Call call) {
@@ -61,8 +60,8 @@ void ServerDataController::fetchTokenThen(Call call) {
         loadData(std::move(call));
     };
     // The token request carries no variables and no journal; a "syncResult" in its reply is ignored.
-    dataLoaderFactory_.getDataLoader().load("/auth/token", std::nullopt, std::move(onToken), std::move(fail), {},
-                                            life_.guard());
+    dataLoaderFactory_.getDataLoader().load("/auth/token", std::nullopt, std::move(onToken), std::move(fail),
+                                            {}, life_.guard());
 }
 
 void ServerDataController::onNotLoggedIn(bool callNotLoggedInCallback) {

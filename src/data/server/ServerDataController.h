@@ -50,7 +50,8 @@ public:
                       ResultCallback result, FailCallback fail);
     void userFacebookRegister(const std::string& userName, const std::string& email, const std::string& fbId,
                               ResultCallback result, FailCallback fail);
-    void userLogin(const std::string& userName, const std::string& pass, ResultCallback result, FailCallback fail);
+    void userLogin(const std::string& userName, const std::string& pass, ResultCallback result,
+                   FailCallback fail);
     void userFacebookLogin(const std::string& fbId, ResultCallback result, FailCallback fail);
     void userGetAll(ResultCallback result, FailCallback fail, int count = 80, int offset = 0,
                     const std::string& search = "");
@@ -61,8 +62,9 @@ public:
     void challengesGetPersonalList(ResultCallback result, FailCallback fail);
     void challengesGetPublicList(ResultCallback result, FailCallback fail, int count = 200, int offset = 0);
     // screenshot: the preview picture in Base64, or none, which travels as "null".
-    void challengesCreatePrivate(const ChallengeModel& challenge, const std::optional<std::string>& screenshot,
-                                 ResultCallback result, FailCallback fail);
+    void challengesCreatePrivate(const ChallengeModel& challenge,
+                                 const std::optional<std::string>& screenshot, ResultCallback result,
+                                 FailCallback fail);
     void challengesCreatePublic(const ChallengeModel& challenge, const std::optional<std::string>& screenshot,
                                 ResultCallback result, FailCallback fail);
     void challengeAccept(int challengeId, ResultCallback result, FailCallback fail);
@@ -81,7 +83,8 @@ public:
 
     // Signs in to Facebook with the saved access token ("" for none), or with the login page
     // placed yOffset from the top; no game-server call.
-    void userConnectWithFacebook(const std::string& fbToken, FacebookResult result, FacebookFail fail, int yOffset);
+    void userConnectWithFacebook(const std::string& fbToken, FacebookResult result, FacebookFail fail,
+                                 int yOffset);
 
 private:
     struct Call {
@@ -97,7 +100,8 @@ private:
     void fetchTokenThen(Call call);
     void onNotLoggedIn(bool callNotLoggedInCallback);
     void challengesCreate(const char* label, ChallengeType kind, const ChallengeModel& challenge,
-                          const std::optional<std::string>& screenshot, ResultCallback result, FailCallback fail);
+                          const std::optional<std::string>& screenshot, ResultCallback result,
+                          FailCallback fail);
     void challengeCall(const char* label, const char* url, int challengeId, ResultCallback result,
                        FailCallback fail);
 

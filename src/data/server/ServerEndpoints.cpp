@@ -29,20 +29,22 @@ void ServerDataController::userRegister(const std::string& userName, const std::
 }
 
 void ServerDataController::userFacebookRegister(const std::string& userName, const std::string& email,
-                                                const std::string& fbId, ResultCallback result, FailCallback fail) {
+                                                const std::string& fbId, ResultCallback result,
+                                                FailCallback fail) {
     logCall("userFacebookRegister", {userName, email, fbId});
     HttpFields vars{{"userName", userName}, {"userEmail", email}, {"userFacebookId", fbId}};
     loadData({"/user/register", std::move(vars), std::move(result), std::move(fail)});
 }
 
-void ServerDataController::userLogin(const std::string& userName, const std::string& pass, ResultCallback result,
-                                     FailCallback fail) {
+void ServerDataController::userLogin(const std::string& userName, const std::string& pass,
+                                     ResultCallback result, FailCallback fail) {
     logCall("userLogin", {userName});
     HttpFields vars{{"userName", userName}, {"userPassword", pass}};
     loadData({"/user/login", std::move(vars), std::move(result), std::move(fail), true});
 }
 
-void ServerDataController::userFacebookLogin(const std::string& fbId, ResultCallback result, FailCallback fail) {
+void ServerDataController::userFacebookLogin(const std::string& fbId, ResultCallback result,
+                                             FailCallback fail) {
     logCall("userFacebookLogin", {fbId});
     loadData({"/user/login", HttpFields{{"userFacebookId", fbId}}, std::move(result), std::move(fail), true});
 }
@@ -56,12 +58,15 @@ void ServerDataController::userGetAll(ResultCallback result, FailCallback fail, 
 
 void ServerDataController::forceSync(std::uint32_t userId, ResultCallback result, FailCallback fail) {
     logCall("forceSync", {text(userId)});
-    loadData({"/user/get", HttpFields{{"userId", text(userId)}}, std::move(result), std::move(fail), false, false});
+    loadData({"/user/get", HttpFields{{"userId", text(userId)}}, std::move(result), std::move(fail), false,
+              false});
 }
 
-void ServerDataController::challengeGetSingle(std::uint32_t challengeId, ResultCallback result, FailCallback fail) {
+void ServerDataController::challengeGetSingle(std::uint32_t challengeId, ResultCallback result,
+                                              FailCallback fail) {
     logCall("challengeGetSingle", {text(challengeId)});
-    loadData({"/challenge/get", HttpFields{{"challengeId", text(challengeId)}}, std::move(result), std::move(fail)});
+    loadData({"/challenge/get", HttpFields{{"challengeId", text(challengeId)}}, std::move(result),
+              std::move(fail)});
 }
 
 void ServerDataController::challengesGetPersonalList(ResultCallback result, FailCallback fail) {
@@ -70,7 +75,8 @@ void ServerDataController::challengesGetPersonalList(ResultCallback result, Fail
     loadData({"/challenge/getPersonalList", HttpFields{}, std::move(result), std::move(fail)});
 }
 
-void ServerDataController::challengesGetPublicList(ResultCallback result, FailCallback fail, int count, int offset) {
+void ServerDataController::challengesGetPublicList(ResultCallback result, FailCallback fail, int count,
+                                                   int offset) {
     logCall("challengesGetPublic", {text(count), text(offset)});
     HttpFields vars{{"count", text(count)}, {"offset", text(offset)}};
     loadData({"/challenge/getPublicList", std::move(vars), std::move(result), std::move(fail)});
@@ -79,20 +85,21 @@ void ServerDataController::challengesGetPublicList(ResultCallback result, FailCa
 void ServerDataController::challengesCreatePrivate(const ChallengeModel& challenge,
                                                    const std::optional<std::string>& screenshot,
                                                    ResultCallback result, FailCallback fail) {
-    challengesCreate("challengesCreatePrivate", ChallengeType::PRIVATE, challenge, screenshot, std::move(result),
-                     std::move(fail));
+    challengesCreate("challengesCreatePrivate", ChallengeType::PRIVATE, challenge, screenshot,
+                     std::move(result), std::move(fail));
 }
 
 void ServerDataController::challengesCreatePublic(const ChallengeModel& challenge,
                                                   const std::optional<std::string>& screenshot,
                                                   ResultCallback result, FailCallback fail) {
-    challengesCreate("challengesCreatePublic", ChallengeType::PUBLIC, challenge, screenshot, std::move(result),
-                     std::move(fail));
+    challengesCreate("challengesCreatePublic", ChallengeType::PUBLIC, challenge, screenshot,
+                     std::move(result), std::move(fail));
 }
 
-void ServerDataController::challengesCreate(const char* label, ChallengeType kind, const ChallengeModel& challenge,
-                                            const std::optional<std::string>& screenshot, ResultCallback result,
-                                            FailCallback fail) {
+void ServerDataController::challengesCreate(const char* label, ChallengeType kind,
+                                            const ChallengeModel& challenge,
+                                            const std::optional<std::string>& screenshot,
+                                            ResultCallback result, FailCallback fail) {
     const std::string challengeData = challenge.toJson(kind);
     logCall(label, {challengeData});
     HttpFields vars{{"challengeData", challengeData}, {"screenshot", screenshot.value_or("null")}};
@@ -113,8 +120,8 @@ void ServerDataController::challengeDecline(int id, ResultCallback result, FailC
     challengeCall("challengesDecline", "/challenge/decline", id, std::move(result), std::move(fail));
 }
 
-void ServerDataController::challengeFinish(int id, const ShootingGameResult& gameResult, ResultCallback result,
-                                           FailCallback fail) {
+void ServerDataController::challengeFinish(int id, const ShootingGameResult& gameResult,
+                                           ResultCallback result, FailCallback fail) {
     const std::string resultData = gameResult.toJson();
     logCall("challengeFinish", {text(id), resultData});
     HttpFields vars{{"challengeId", text(id)}, {"gameResultData", resultData}};
@@ -130,7 +137,8 @@ void ServerDataController::challengeCancel(int id, ResultCallback result, FailCa
 }
 
 void ServerDataController::challengePublicReactivate(int id, ResultCallback result, FailCallback fail) {
-    challengeCall("challengePublicReactivate", "/challenge/reactivate", id, std::move(result), std::move(fail));
+    challengeCall("challengePublicReactivate", "/challenge/reactivate", id, std::move(result),
+                  std::move(fail));
 }
 
 void ServerDataController::challengePublicPlay(int id, ResultCallback result, FailCallback fail) {
@@ -148,8 +156,8 @@ void ServerDataController::giftCreate(std::uint32_t receiverId, int bananas, Res
     loadData({"/gift/create", std::move(vars), std::move(result), std::move(fail)});
 }
 
-void ServerDataController::giftGet(std::uint32_t giftId, const std::string& fbToken, const std::string& fbPostId,
-                                   ResultCallback result, FailCallback fail) {
+void ServerDataController::giftGet(std::uint32_t giftId, const std::string& fbToken,
+                                   const std::string& fbPostId, ResultCallback result, FailCallback fail) {
     HttpFields vars{{"giftId", text(giftId)}, {"fbToken", fbToken}, {"fbPostId", fbPostId}};
     loadData({"/gift/get", std::move(vars), std::move(result), std::move(fail)});
 }

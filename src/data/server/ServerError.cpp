@@ -64,6 +64,7 @@ std::string ServerError::toString() const {
     std::string text = "ServerError #" + std::to_string(id);
     if (!message.empty()) text += ": " + message;
     if (optionalData)
-        text += "\noptionalData=" + optionalData->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text +=
+            "\noptionalData=" + optionalData->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return text;
 }

@@ -8,7 +8,8 @@ ServerReply ServerReply::read(std::string_view body) {
     ServerReply reply;
     auto parsed = JsonRead::parse(body);
     if (!parsed || parsed->is_null() || !JsonRead::depthWithin(*parsed, MAX_DEPTH)) {
-        reply.error = ServerError(ServerError::PARSE_ERROR, std::nullopt, "Error parsing\n" + std::string(body));
+        reply.error =
+            ServerError(ServerError::PARSE_ERROR, std::nullopt, "Error parsing\n" + std::string(body));
         return reply;
     }
     const nlohmann::json& envelope = *parsed;
