@@ -82,6 +82,8 @@ bool DevServer::start(int port) {
         stopping_ = false;
     }
     impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+    // A stop before the server runs would be missed by it and leave it listening for ever.
+    while (!impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

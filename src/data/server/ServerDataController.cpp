@@ -2,6 +2,7 @@
 
 #include "data/model/JsonRead.h"
 #include "data/user/UserDataController.h"
+#include "engine/social/FacebookAPI.h"
 #include "global/Log.h"
 
 ServerDataController::ServerDataController(ServerSettings settings, UserDataController& userData)
@@ -69,4 +70,17 @@ void ServerDataController::onNotLoggedIn(bool callNotLoggedInCallback) {
     // The factory keeps the refused token, so the next token request still names it.
     token_.clear();
     if (callNotLoggedInCallback && notLoggedInCallback) notLoggedInCallback();
+}
+
+void ServerDataController::userConnectWithFacebook(const std::string& fbToken, FacebookResult result,
+                                                   FacebookFail fail, int yOffset) {
+    logf("userConnectWithFacebook", {std::to_string(yOffset)}, Log::CND_SERVER_DATA);
+    auto answer = [result = std::move(result), fail = std::move(fail)](std::optional<FacebookLogin> login,
+                                                                       std::optional<std::string> failure) {
+        if (login && result)
+            result({{"uid", login->uid}, {"accessToken", login->accessToken}, {"user", login->user}});
+        if (failure && fail) fail(*failure);
+    };
+    FacebookAPI::getInstance().init(std::move(answer),
+                                    fbToken.empty() ? std::nullopt : std::optional(fbToken), yOffset);
 }
