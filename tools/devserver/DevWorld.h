@@ -52,6 +52,10 @@ public:
     DevUser* user(int id);
     DevUser* userByName(const std::string& name);
     const std::map<int, DevChallenge>& challenges() const { return challenges_; }
+    DevChallenge* challenge(int id) {
+        const auto it = challenges_.find(id);
+        return it == challenges_.end() ? nullptr : &it->second;
+    }
     const std::vector<DevGift>& gifts() const { return gifts_; }
     int addChallenge(DevChallenge challenge);
     int addGift(int senderId, int receiverId, int bananas);
