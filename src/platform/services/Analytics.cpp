@@ -3,7 +3,7 @@
 #include <cstdio>
 
 namespace {
-// A long session keeps only its latest lines.
+// A long run keeps only its latest lines.
 constexpr std::size_t KEPT_LINES = 500;
 }  // namespace
 
@@ -13,8 +13,8 @@ void Analytics::init(const std::vector<std::string>& keys) {
 
 void Analytics::setUserId(const std::string& id) { write("user " + id); }
 void Analytics::setAppVersion(const std::string& version) { write("version " + version); }
-void Analytics::startSession() { write("session start"); }
-void Analytics::endSession() { write("session end"); }
+void Analytics::startUse() { write("use start"); }
+void Analytics::endUse() { write("use end"); }
 
 void Analytics::logEvent(const std::string& name, const Params& params) {
     std::string line = "event " + name;

@@ -23,8 +23,8 @@ public:
     void init(const std::vector<std::string>& keys);
     void setUserId(const std::string& id);
     void setAppVersion(const std::string& version);
-    void startSession();
-    void endSession();
+    void startUse();
+    void endUse();
     void logEvent(const std::string& name, const Params& params = {});
 
     // Every line written so far, oldest first, for the developer's eyes and for tests.

@@ -204,8 +204,8 @@ TEST_F(ServicesTest, NoVideoWithoutItsSettingAndAnalyticsStayOnTheMachine) {
     Services::configure(settings);
     std::vector<std::string> sunk;
     Services::analytics().setSink([&](const std::string& line) { sunk.push_back(line); });
-    Services::analytics().startSession();
+    Services::analytics().startUse();
     Services::analytics().logEvent("level", {{"n", "3"}});
-    EXPECT_EQ(sunk, (std::vector<std::string>{"Analytics: session start", "Analytics: event level n=3"}));
+    EXPECT_EQ(sunk, (std::vector<std::string>{"Analytics: use start", "Analytics: event level n=3"}));
     EXPECT_TRUE(server.requests().empty());
 }
