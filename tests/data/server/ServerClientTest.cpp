@@ -1,6 +1,8 @@
 #include "data/server/ServerDataController.h"
 
 #include "data/server/ServerTest.h"
+#include "engine/social/FacebookAPI.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -229,4 +231,49 @@ TEST_F(ServerTest, SecretsNeverReachTheLog) {
     EXPECT_EQ(broken.error->id, ServerError::PARSE_ERROR);
     EXPECT_EQ(broken.error->toString().find(client->getToken()), std::string::npos)
         << broken.error->toString();
+}
+
+TEST_F(ServerTest, GiftIsClaimedWithAPostOnTheFeed) {
+    registerPlayer("giftee");
+    const int me = static_cast<int>(user->userData().userId);
+    server.withWorld([&](devserver::DevWorld& w) {
+        const int friendId = w.addUser("friendly", "pw");
+        return w.addGift(friendId, me, 300);
+    });
+    server.withFacebook([](devserver::DevFacebook& fb) {
+        fb.addUser({"fb-giftee", "77", "Gift Ee", "gift.ee", ""});
+        return 0;
+    });
+    Services::configure({.facebookGraphUrl = server.graphUrl(), .facebookAppId = "test-app"});
+
+    Outcome list;
+    client->giftList(onResult(list), onFail(list));
+    waitFor(list);
+    ASSERT_EQ(list.data->at("gifts").size(), 1u);
+    const auto gift = list.data->at("gifts")[0];
+    EXPECT_EQ(gift["senderName"], "friendly");
+    EXPECT_EQ(gift["bananasAmount"], 300);
+
+    Outcome refused;
+    client->giftGet(gift["id"].get<std::uint32_t>(), "fb-giftee", "no-such-post", onResult(refused),
+                    onFail(refused));
+    waitFor(refused);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->id, ServerError::STATUS_ERROR);
+
+    std::optional<std::string> postId;
+    Services::facebook().init("fb-giftee", [](auto, auto) {});
+    ASSERT_TRUE(runUntil([] { return !Services::facebook().accessToken().empty(); }));
+    FacebookAPI::getInstance().post({{"message", "Who dares to play against me?"}}, [&](auto response, auto) {
+        postId = response ? response->value("id", "") : "";
+    });
+    ASSERT_TRUE(runUntil([&] { return postId.has_value(); }));
+    Outcome claimed;
+    client->giftGet(gift["id"].get<std::uint32_t>(), "fb-giftee", *postId, onResult(claimed),
+                    onFail(claimed));
+    waitFor(claimed);
+    ASSERT_TRUE(claimed.data) << claimed.error->toString();
+    EXPECT_EQ(claimed.data->at("userData")["bananas"], 1300);
+    EXPECT_EQ(server.requests("/gift/get").back().fields.at("fbPostId"), *postId);
+    Services::configure({});
 }
