@@ -152,7 +152,7 @@ void Conf::resolveAndApply(const json& config) {
         const json* value = find(values, key);
         const auto number = value ? toFiniteDouble(*value) : std::nullopt;
         if (!number) {
-            error("Conf: FAILED TO UPDATE PROPERTY '" + std::string(key) + "'");
+            Log::error("Conf: FAILED TO UPDATE PROPERTY '" + std::string(key) + "'");
             return;
         }
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {

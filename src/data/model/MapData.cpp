@@ -175,11 +175,14 @@ std::optional<MapData> MapData::fromFile(bool inStorage, std::string_view file, 
             *refusal = {"cannot read the file", std::string(ErrorTexts::message(ErrorTexts::GENERAL))};
         return std::nullopt;
     }
-    auto map = fromJSON(*text, false, refusal);
+    MapDataRefusal why;
+    auto map = fromJSON(*text, false, &why);
     // A file that reads as nothing at all is no level either.
-    if (!map && refusal && refusal->reason.empty()) {
-        *refusal = {"empty level", std::string(ErrorTexts::message(ErrorTexts::GENERAL))};
+    if (!map && why.message.empty()) {
+        error("Level refused: " + std::string(file) + " holds no level");
+        why = {"no level", std::string(ErrorTexts::message(ErrorTexts::GENERAL))};
     }
+    if (!map && refusal) *refusal = why;
     if (map) {
         map->levelNum = levelFromFileName(file);
         map->campaignMeta.reset();

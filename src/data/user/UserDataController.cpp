@@ -8,6 +8,7 @@
 #include "global/Const.h"
 #include "global/Log.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Files.h"
 #include "platform/host/SecretStore.h"
 
 using nlohmann::json;
@@ -28,7 +29,10 @@ constexpr int MAX_SUPPLY = UserDataController::INFINITE - 1;
 UserDataController::UserDataController() : preferences_([this] { saveAndNotify(); }) {
     const auto record = LocalStorage::load(USER_FILE);
     if (!record || !record->is_object()) {
-        if (record) error("Couldn't load local data:  filename: u.r e:the record is no object");
+        if (record) {
+            error("Couldn't load local data:  filename: u.r e:the record is no object");
+            Files::keepDamaged(USER_FILE);
+        }
         newPlayer();
         return;
     }
@@ -178,64 +182,6 @@ int UserDataController::offsetFarmingGames(int amount) {
     return userData_.farmingGamesCount;
 }
 
-UserCampaignMapData UserDataController::getCampaignMapData(int levelNum) const {
-    const auto& list = userData_.campaignData;
-    if (levelNum >= 1 && levelNum <= campaignProgress() && list[static_cast<std::size_t>(levelNum - 1)])
-        return *list[static_cast<std::size_t>(levelNum - 1)];
-    return UserCampaignMapData(false, levelNum);
-}
-
-void UserDataController::campaignLevelRebuilt(int /*levelNum*/) { saveAndNotify(); }
-
-void UserDataController::campaignLevelFinished(int levelNum, const ShootingGameResult& result) {
-    constexpr int LAST = UserDataModel::CAMPAIGN_LEVELS;
-    if (levelNum < 1 || levelNum > LAST) {
-        error("campaignLevelFinished: no campaign level " + std::to_string(levelNum));
-        return;
-    }
-    auto& list = userData_.campaignData;
-    while (static_cast<int>(list.size()) < levelNum)
-        list.emplace_back(UserCampaignMapData(true, static_cast<int>(list.size()) + 1));
-    if (levelNum < LAST) {
-        const auto next = static_cast<std::size_t>(levelNum);
-        if (list.size() <= next) list.resize(next + 1);
-        if (!list[next]) list[next] = UserCampaignMapData(true, levelNum + 1);
-        list[next]->unlocked = true;
-    }
-    auto& entry = list[static_cast<std::size_t>(levelNum - 1)];
-    if (!entry) entry = UserCampaignMapData(true, levelNum);
-    entry->unlocked = true;
-    if (result.stars > entry->records.stars)
-        journal_.saveCampaignResult(levelNum, static_cast<int>(result.stars));
-    entry->updateRecordResults(result);
-    saveAndNotify();
-    if (isLoggedIn() && onSyncRequested) onSyncRequested();
-}
-
-SiegeSingleplayerRewards UserDataController::processRewards(const SiegeSingleplayerRewards& offered,
-                                                            unsigned starsBefore,
-                                                            const ShootingGameResult& result) {
-    if (offered.base_bananas > 0) offsetBananas(offered.base_bananas);
-    int paid[3] = {0, 0, 0};
-    for (unsigned star = 1; star <= 3; ++star) {
-        if (result.stars < star) continue;
-        paid[star - 1] =
-            starsBefore >= star ? Conf::ig().REWARD_FOR_OLD_STAR : offered.forStar(static_cast<int>(star));
-    }
-    int farming = 0;
-    if (result.stars >= 1 && starsBefore == 0) {
-        farming = Const::FARMING_COUNT_PER_LEVEL;
-        Log::print("Adding " + std::to_string(farming) + " Farming Games to user");
-        offsetFarmingGames(farming);
-    }
-    // A negative reward from a strange configuration pays nothing rather than taking bananas.
-    for (int& amount : paid) {
-        amount = std::max(amount, 0);
-        offsetBananas(amount);
-    }
-    return SiegeSingleplayerRewards::make(paid[0], paid[1], paid[2], farming);
-}
-
 void UserDataController::registerUnfinishedChallenge(int id) {
     userData_.unfinishedChallengesIds.push_back(id);
     saveAndNotify();
@@ -269,27 +215,5 @@ bool UserDataController::isUnlockedPublicChallenges() const {
 
 void UserDataController::onHelpUpdated(std::vector<int> helpProgress) {
     userData_.helpProgress = std::move(helpProgress);
-    saveAndNotify();
-}
-
-bool UserDataController::farminfDailyReward() {
-    const auto now = static_cast<std::int64_t>(Clock::wallMs());
-    // Subtracted in a wider type: a time read from a file may be anything.
-    const long double since =
-        static_cast<long double>(now) - static_cast<long double>(userData_.farmDailyBonusTime);
-    if (since <= static_cast<long double>(Const::FARMING_DAILY_BONUS_INTERVAL)) return false;
-    userData_.farmDailyBonusTime = now;
-    offsetFarmingGames(Const::FARMING_DAILY_BONUS_VALUE);
-    return true;
-}
-
-bool UserDataController::farmingPlay() {
-    if (userData_.farmingGamesCount <= 0) return false;
-    offsetFarmingGames(-1);
-    return true;
-}
-
-void UserDataController::farmingDouble(bool owned) {
-    userData_.userDoubleFarming = owned;
     saveAndNotify();
 }

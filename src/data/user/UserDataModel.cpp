@@ -168,12 +168,14 @@ void UserDataModel::mergeCampaignResults(const json& list) {
 }
 
 void UserDataModel::repairCampaign() {
-    // Each entry is the level of its place; trailing gaps carry nothing; level 1 is always there.
+    // Each entry is the level of its place; trailing gaps carry nothing; level 1 is always open.
     for (std::size_t i = 0; i < campaignData.size(); ++i) {
         if (!campaignData[i]) continue;
         campaignData[i]->levelNum = static_cast<int>(i) + 1;
         campaignData[i]->records.stars = std::min<std::uint32_t>(campaignData[i]->records.stars, 3);
     }
     while (!campaignData.empty() && !campaignData.back()) campaignData.pop_back();
-    if (campaignData.empty()) campaignData.emplace_back(UserCampaignMapData(true, 1));
+    if (campaignData.empty()) campaignData.emplace_back();
+    if (!campaignData.front()) campaignData.front() = UserCampaignMapData(true, 1);
+    campaignData.front()->unlocked = true;
 }

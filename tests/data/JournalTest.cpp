@@ -1,0 +1,145 @@
+#include "data/user/UnsynchronizedUserData.h"
+
+#include "data/DataTest.h"
+#include "engine/storage/LocalStorage.h"
+
+namespace {
+
+using nlohmann::json;
+
+class JournalTest : public DataTest {
+protected:
+    json onDisk() const { return json::parse(readStorage("un.snc")); }
+    UnsynchronizedUserData journal;
+};
+
+TEST_F(JournalTest, SumsUnlocksAndStarsInTheirWireForm) {
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal.toJson(), "{}");
+    for (int id : {2, 4, 7, 5}) journal.offsetProjectileSupplyCount(id, 5);
+    EXPECT_EQ(journal.toJson(), R"({"projectileSupplyCount":[0,0,5,0,5,5,0,5]})");
+    journal.saveCampaignResult(7, 2);
+    journal.saveCampaignResult(7, 3);
+    journal.unlockProjectile(8);
+    journal.offsetGems(-15);
+    EXPECT_EQ(onDisk()["campaignResults"], json::parse(R"([{"i": 6, "r": 3}])"));
+    EXPECT_EQ(onDisk()["unlockedProjectiles"], json::array({8}));
+    EXPECT_EQ(onDisk()["gems"], -15);
+}
+
+TEST_F(JournalTest, InvalidSupplyIdsAndZeroChangesLeaveItAsItWas) {
+    EXPECT_EQ(journal.offsetProjectileSupplyCount(1, 3), 0);
+    EXPECT_EQ(journal.offsetProjectileSupplyCount(101, 3), 0);
+    EXPECT_EQ(journal.offsetProjectileSupplyCount(5, 0), 0);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(anyErrorContains("Could not offset your supply of projectiles with ID=101. Invalid ID."));
+}
+
+TEST_F(JournalTest, ChangesThatCancelStillGoOnceAndAreGoneAfterARestart) {
+    journal.offsetBananas(100);
+    journal.offsetBananas(-100);
+    EXPECT_FALSE(journal.empty());
+    EXPECT_EQ(journal.toJson(), "{}");
+    const auto ticket = journal.takeForRequest();
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->syncData, "{}");
+
+    UnsynchronizedUserData restarted;
+    restarted.updateFromVO(*LocalStorage::load("un.snc"));
+    EXPECT_TRUE(restarted.empty());
+    EXPECT_EQ(restarted.toJson(), "{}");
+}
+
+TEST_F(JournalTest, AChangeRidesOnOneRequestAtATime) {
+    journal.offsetBananas(100);
+    journal.offsetProjectileSupplyCount(4, 2);
+    const auto first = journal.takeForRequest();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(json::parse(first->syncData),
+              json::parse(R"({"bananas":100,"projectileSupplyCount":[0,0,0,0,2]})"));
+
+    // Sent meanwhile: nothing new, so nothing goes.
+    EXPECT_FALSE(journal.takeForRequest());
+
+    // Journalled while the first is on its way: only the news goes with the second.
+    journal.offsetBananas(-30);
+    journal.saveCampaignResult(3, 1);
+    const auto second = journal.takeForRequest();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(json::parse(second->syncData),
+              json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
+
+    // Everything stays on disk until it is confirmed.
+    EXPECT_EQ(onDisk()["bananas"], 70);
+    journal.confirm(*first);
+    EXPECT_EQ(json::parse(journal.toJson()),
+              json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
+    EXPECT_EQ(onDisk(), journal.toVO());
+    journal.confirm(*first);  // a second answer to the same request counts nothing twice
+    journal.confirm(*second);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(readStorage("un.snc"), "{}");
+}
+
+TEST_F(JournalTest, AnUnconfirmedRequestLeavesItsChangesForALaterOne) {
+    journal.offsetGems(5);
+    journal.unlockProjectile(9);
+    const auto lost = journal.takeForRequest();
+    ASSERT_TRUE(lost);
+    journal.offsetGems(1);
+    const auto other = journal.takeForRequest();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(json::parse(other->syncData), json::parse(R"({"gems":1})"));
+
+    journal.release(*lost);
+    const auto retry = journal.takeForRequest();
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(json::parse(retry->syncData), json::parse(R"({"gems":5,"unlockedProjectiles":[9]})"));
+    journal.confirm(*other);
+    journal.confirm(*retry);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(JournalTest, StarsImprovedInFlightSurviveTheOlderConfirmation) {
+    journal.saveCampaignResult(6, 2);
+    const auto first = journal.takeForRequest();
+    journal.saveCampaignResult(6, 3);
+    journal.pushEnabledSet(1);
+    journal.confirm(*first);
+    EXPECT_EQ(json::parse(journal.toJson()),
+              json::parse(R"({"campaignResults":[{"i":5,"r":3}],"pushEnabled":1})"));
+    EXPECT_FALSE(journal.empty());
+}
+
+TEST_F(JournalTest, APurgeMakesAnswersInFlightHarmless) {
+    journal.offsetBananas(50);
+    const auto ticket = journal.takeForRequest();
+    journal.purge();
+    journal.offsetBananas(10);
+    journal.confirm(*ticket);
+    EXPECT_EQ(journal.toJson(), R"({"bananas":10})");
+}
+
+TEST_F(JournalTest, StoredJournalsTakeOnlyFittingValues) {
+    journal.updateFromVO(json::parse(R"({"bananas": 1.5, "gems": 7, "farmingGamesCount": 99999999999,
+        "pushEnabled": true, "os": 3, "pushID": "id", "unlockedProjectiles": "8",
+        "projectileSupplyCount": [4, 4, 1, "x"], "campaignResults": [{"i": 200, "r": 1}, {"i": 1, "r": 9}]})"));
+    EXPECT_EQ(json::parse(journal.toJson()),
+              json::parse(R"({"gems":7,"pushEnabled":1,"pushID":"id","projectileSupplyCount":[0,0,1,0],
+                              "campaignResults":[{"i":1,"r":3}]})"));
+    EXPECT_FALSE(journal.empty());
+
+    UnsynchronizedUserData blank;
+    blank.updateFromVO(json::object());
+    EXPECT_TRUE(blank.empty());
+    EXPECT_FALSE(blank.takeForRequest());
+}
+
+TEST_F(JournalTest, SumsStopAtTheLimitsOfInt) {
+    journal.offsetBananas(INT_MAX);
+    EXPECT_EQ(journal.offsetBananas(INT_MAX), INT_MAX);
+    journal.offsetGems(INT_MIN);
+    EXPECT_EQ(journal.offsetGems(-1), INT_MIN);
+}
+
+}  // namespace
