@@ -1,0 +1,121 @@
+#include "data/challenges/ChallengeIntermediary.h"
+
+#include "data/challenges/ChallengeModel.h"
+#include "data/challenges/ChallengeScreen.h"
+#include "data/model/ErrorTexts.h"
+#include "data/model/JsonRead.h"
+#include "data/user/UserDataController.h"
+
+void ChallengeIntermediary::playChallenge(int challengeId, ChallengeScreen& screen) {
+    const Guard life = screen.screenLife();
+    if (const auto busy = playing_.find(challengeId); busy != playing_.end() && busy->second.alive()) return;
+    playing_[challengeId] = life;
+    const Guard mine = life_.guard();
+    screen.showWaitingOverlay();
+    auto failed = [this, mine, challengeId, &screen, life](const ServerError& e) {
+        if (mine.alive()) playFailed(challengeId, e.errorsToMessage(), screen, life);
+    };
+    serverCtrl_.challengeGetSingle(
+        static_cast<std::uint32_t>(challengeId),
+        [this, mine, challengeId, &screen, life, failed](const nlohmann::json& data) {
+            if (!mine.alive()) return;
+            const nlohmann::json* vo = JsonRead::find(data, "challengeData");
+            std::optional<ChallengeModel> challenge = vo ? ChallengeModel::fromVO(*vo) : std::nullopt;
+            // A level that cannot be built is never paid for nor played.
+            if (!challenge || !challenge->mapData()) {
+                const std::string text = challenge && challenge->mapDataRefusal
+                                             ? challenge->mapDataRefusal->message
+                                             : std::string(ErrorTexts::message(ErrorTexts::GENERAL));
+                playFailed(challengeId, text, screen, life);
+                return;
+            }
+            if (life.alive()) screen.setIncomingChallenge(*challenge);
+            if (!challenge->isPublic()) {
+                if (life.alive() && screen.isOnStage()) screen.hideWaitingOverlay();
+                open(*challenge, false, screen, life);
+                return;
+            }
+            serverCtrl_.challengePublicPlay(
+                challenge->id,
+                [this, mine, challenge = *challenge, &screen, life](const nlohmann::json& played) {
+                    if (!mine.alive()) return;
+                    if (const nlohmann::json* user = JsonRead::find(played, "userData"))
+                        userData_.setUserData(*user);
+                    if (life.alive() && screen.isOnStage()) screen.hideWaitingOverlay();
+                    open(challenge, true, screen, life);
+                },
+                failed);
+        },
+        failed);
+}
+
+void ChallengeIntermediary::open(const ChallengeModel& challenge, bool isPublic, ChallengeScreen& screen,
+                                 const Guard& life) {
+    playing_.erase(challenge.id);
+    // Registered even when the screen has gone: the bet is paid, and the multiplayer menu
+    // reports the game surrendered unless its result reaches the server.
+    userData_.registerUnfinishedChallenge(challenge.id);
+    if (life.alive())
+        screen.openSiegeGame(*challenge.mapData(), isPublic ? GameMode::PUBLIC : GameMode::CHALLENGE);
+}
+
+void ChallengeIntermediary::playFailed(int challengeId, const std::string& text, ChallengeScreen& screen,
+                                       const Guard& life) {
+    playing_.erase(challengeId);
+    if (!life.alive() || !screen.isOnStage()) return;
+    screen.hideWaitingOverlay();
+    screen.popError(text);
+}
+
+void ChallengeIntermediary::accept(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeAccept(id, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::decline(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeDecline(id, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::finish(int id, const ShootingGameResult& gameResult, ResultCallback result,
+                                   FailCallback fail) {
+    serverCtrl_.challengeFinish(id, gameResult, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::viewPublic(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeViewed(id, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::viewPrivate(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeViewed(
+        id,
+        [id, result = std::move(result)](const nlohmann::json& data) {
+            if (result) result(data);
+            deletePreview(id);
+        },
+        std::move(fail));
+}
+
+void ChallengeIntermediary::cancel(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeCancel(
+        id,
+        [id, result = std::move(result)](const nlohmann::json& data) {
+            if (result) result(data);
+            deletePreview(id);
+        },
+        std::move(fail));
+}
+
+void ChallengeIntermediary::reactivatePublic(int id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengePublicReactivate(id, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::getSingle(std::uint32_t id, ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengeGetSingle(id, std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::getListPersonal(ResultCallback result, FailCallback fail) {
+    serverCtrl_.challengesGetPersonalList(std::move(result), std::move(fail));
+}
+
+void ChallengeIntermediary::getListPublic(ResultCallback result, FailCallback fail, int count, int offset) {
+    serverCtrl_.challengesGetPublicList(std::move(result), std::move(fail), count, offset);
+}
