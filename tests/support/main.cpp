@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     // The software GL draws in the calling thread: no driver threads are left running at exit.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setenv("mesa_glthread", "false", 0);
     ::testing::InitGoogleTest(&argc, argv);
     Random::seed(1);
     return RUN_ALL_TESTS();
