@@ -33,6 +33,14 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"android", "ios"}));
     cli.add_flag("--verbose", s.verbose, "Write the log to standard error");
     cli.add_option("--app", s.appDir, "The application directory (default: app/ beside the program)");
+    auto& sv = s.services;
+    cli.add_option("--facebook-graph", sv.facebookGraphUrl,
+                   "Address of the Facebook Graph service (default: none, off)");
+    cli.add_option("--facebook-app-id", sv.facebookAppId, "The game's Facebook application id");
+    cli.add_flag("--video-ads", sv.videoAds, "Offer the rewarded video (a stand-in advertisement)");
+    cli.add_option("--video-app-key", sv.videoAppKey, "The advertising service's application key");
+    cli.add_flag("--analytics", sv.analytics,
+                 "Log usage events to the debug output (nothing leaves the machine)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -40,6 +48,7 @@ int main(int argc, char** argv) {
     }
     std::sscanf(size.c_str(), "%dx%d", &s.width, &s.height);
     s.iOS = device == "ios";
+    sv.analyticsVerbose = s.verbose;
     if (!std::filesystem::is_directory(s.appDir)) {
         std::fprintf(stderr, "tarvolin: no application directory at %s; build the game first (make build)\n",
                      s.appDir.c_str());

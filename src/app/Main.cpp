@@ -22,6 +22,7 @@
 #include "platform/host/Http.h"
 #include "platform/host/Sound.h"
 #include "platform/host/Window.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool Main::start(std::string* why) {
     ws.stageHeight = settings_.height;
     ws.hidden = settings_.hidden;
     if (!window_->open(ws, why)) return false;
+    Services::configure(settings_.services);
     // Without a sound card the game goes on in silence.
     if (!Sound::open()) debugOutput("4:No sound output: the game runs silent");
 

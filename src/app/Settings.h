@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/services/ServicesSettings.h"
+
 struct Settings {
     std::string appDir;      // the baked application directory
     std::string storageDir;  // where the player's files go
@@ -12,5 +14,6 @@ struct Settings {
     int height = 960;
     bool iOS = false;
     bool verbose = false;
-    bool hidden = false;  // no window on screen, for tests and tools
+    bool hidden = false;        // no window on screen, for tests and tools
+    ServicesSettings services;  // the outside services, each off until set
 };
