@@ -16,6 +16,7 @@
 #include "data/server/DataLoader.h"
 #include "data/server/ServerError.h"
 #include "data/server/ServerSettings.h"
+#include "data/user/LocalShop.h"
 #include "platform/core/Lifetime.h"
 
 class UserDataController;
@@ -81,6 +82,14 @@ public:
     void giftGet(std::uint32_t giftId, const std::string& fbToken, const std::string& fbPostId,
                  ResultCallback result, FailCallback fail);
 
+    // The shop's purchases: carried out on the device, they answer before they return, with an
+    // empty object or with the error 42 (bananas), 43 (gems) or 0 (an item not for sale).
+    void shopUnlockProjectile(int itemId, Price price, ResultCallback result, FailCallback fail);
+    void shopBuyProjectile(int itemId, int count, int price, ResultCallback result, FailCallback fail);
+    void shopBuyProjectilePack(int itemId, int count, Price price, ResultCallback result, FailCallback fail);
+    void shopBuyFarmingPack(int itemId, Price price, ResultCallback result, FailCallback fail);
+    void shopBuyBananas(const BananaPackVO& item, ResultCallback result, FailCallback fail);
+
     // Signs in to Facebook with the saved access token ("" for none), or with the login page
     // placed yOffset from the top; no game-server call.
     void userConnectWithFacebook(const std::string& fbToken, FacebookResult result, FacebookFail fail,
@@ -102,6 +111,9 @@ private:
     void challengesCreate(const char* label, ChallengeType kind, const ChallengeModel& challenge,
                           const std::optional<std::string>& screenshot, ResultCallback result,
                           FailCallback fail);
+    // Runs a purchase of the local shop with this controller's callback pair.
+    void shop(const std::function<void(LocalShop&, const LocalShop::Result&, const LocalShop::Failure&)>& buy,
+              ResultCallback result, FailCallback fail);
     void challengeCall(const char* label, const char* url, int challengeId, ResultCallback result,
                        FailCallback fail);
 
