@@ -14,6 +14,7 @@
 #include "platform/host/Random.h"
 #include "siege/graphics/WorldArt.h"
 #include "siege/physics/adapter/PhysicsUtils.h"
+#include "siege/recording/WorldSnapshot.h"
 #include "siege/world/ISiegeContext.h"
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
@@ -140,6 +141,8 @@ void SiegeWorld::loadLevel(const LevelLists& data, bool init) {
         context_.setScoreMax(0);
     }
     physics_->registerTouchingPairs();
+    // A step that fails before any good one comes back to the level as loaded.
+    context_.snapshot().save(*this);
     onGameStart();
     if (init) context_.setShowArrowOld(false);
 }
