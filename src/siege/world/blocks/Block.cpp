@@ -10,8 +10,9 @@ namespace {
 std::shared_ptr<GraphicalObject> manifactureGraphics(ISiegeContext& context, const std::string& typename_,
                                                      const SiegeObjectModel& model) {
     auto stateImage = [&](int state) {
-        std::string entry = "blocks/" + typename_ + "/" + std::string(SiegeObjectShapes::name(model.shape));
-        if (state > 0) entry += "_" + std::to_string(state + 1);
+        std::string entry = "blocks/";
+        entry.append(typename_).append("/").append(SiegeObjectShapes::name(model.shape));
+        if (state > 0) entry.append("_").push_back(static_cast<char>('1' + state));
         return WorldArt::image(context, entry, true);
     };
     auto smart = std::make_shared<SmartDisplayObject>("Block_" + typename_, stateImage(0), stateImage(1),
