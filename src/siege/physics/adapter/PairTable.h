@@ -37,7 +37,7 @@ public:
     std::vector<ContactPair>& slots() { return slots_; }
 
 private:
-    static constexpr std::size_t INITIAL_CAPACITY = 1024;
+    static constexpr std::size_t INITIAL_CAPACITY = 4096;
     std::size_t home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);
     }

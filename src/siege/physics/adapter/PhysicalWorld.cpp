@@ -190,6 +190,16 @@ void PhysicalWorld::registerTouchingPairs() {
     contactListener_->deliver();
 }
 
+void PhysicalWorld::stepBare(double seconds, int velocityIterations, int positionIterations) {
+    space_->Step(static_cast<float>(seconds), velocityIterations, positionIterations);
+}
+
+int PhysicalWorld::awakeBodies() const {
+    int n = 0;
+    for (const PhysicalObject* o : bodies_) n += o->body_ && o->body_->IsAwake();
+    return n;
+}
+
 std::size_t PhysicalWorld::pairCount() const { return contactListener_->pairs().size(); }
 
 void PhysicalWorld::dispose() {

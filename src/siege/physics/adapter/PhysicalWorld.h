@@ -36,6 +36,9 @@ public:
     // Pairs of bodies that already touch, as after a level load, without a report of force.
     void registerTouchingPairs();
     void dispose();
+    // The engine's own step and nothing else, for measuring what the adapter adds to it.
+    void stepBare(double seconds, int velocityIterations, int positionIterations);
+    int awakeBodies() const;
 
     bool locked() const { return locked_; }
     const std::vector<PhysicalObject*>& bodies() const { return bodies_; }
