@@ -1,0 +1,44 @@
+#pragma once
+// The descriptor from which a projectile is built: its pictures, name, material, size, body
+// inset, damage pictures, death effects and the wiring of its abilities.
+
+#include <optional>
+#include <string>
+
+#include "siege/world/misc/SiegeObjectMaterial.h"
+#include "siege/world/misc/SiegeObjectShape.h"
+#include "siege/world/specials/AbilityDescription.h"
+
+class ProjectileVO {
+public:
+    ProjectileVO(unsigned id, std::string typename_, std::string longname_, SiegeObjectMaterial material_,
+                 double size_, std::optional<SiegeObjectShape> shape_ = std::nullopt,
+                 std::optional<AbilityDescription> specialParams_ = std::nullopt, bool useFxOnDeath_ = true,
+                 bool damageStates_ = false, double physicsInset_ = 0)
+        : longname(std::move(longname_)),
+          ID(id),
+          typename_(std::move(typename_)),
+          material(std::move(material_)),
+          size(size_),
+          shape(shape_),
+          specialParams(std::move(specialParams_)),
+          useFxOnDeath(useFxOnDeath_),
+          damageStates(damageStates_),
+          physicsInset(physicsInset_) {}
+
+    std::string toString() const {
+        return "[ProjectileVO longname=" + longname + " ID=" + std::to_string(ID) + " typename=" + typename_ +
+               " size=" + std::to_string(size) + " physicsInset=" + std::to_string(physicsInset) + "]";
+    }
+
+    std::string longname;
+    unsigned ID;
+    std::string typename_;
+    SiegeObjectMaterial material;
+    double size;
+    std::optional<SiegeObjectShape> shape;
+    std::optional<AbilityDescription> specialParams;
+    bool useFxOnDeath;
+    bool damageStates;
+    double physicsInset;
+};
