@@ -19,9 +19,10 @@ void ServerDataController::shop(
         });
 }
 
-void ServerDataController::shopUnlockProjectile(int itemId, Price price, ResultCallback result, FailCallback fail) {
-    shop([&](LocalShop& s, auto& ok, auto& no) { s.shopUnlockProjectile(itemId, price, ok, no); }, std::move(result),
-         std::move(fail));
+void ServerDataController::shopUnlockProjectile(int itemId, Price price, ResultCallback result,
+                                                FailCallback fail) {
+    shop([&](LocalShop& s, auto& ok, auto& no) { s.shopUnlockProjectile(itemId, price, ok, no); },
+         std::move(result), std::move(fail));
 }
 
 void ServerDataController::shopBuyProjectile(int itemId, int count, int price, ResultCallback result,
@@ -36,12 +37,14 @@ void ServerDataController::shopBuyProjectilePack(int itemId, int count, Price pr
          std::move(result), std::move(fail));
 }
 
-void ServerDataController::shopBuyFarmingPack(int itemId, Price price, ResultCallback result, FailCallback fail) {
-    shop([&](LocalShop& s, auto& ok, auto& no) { s.shopBuyFarmingPack(itemId, price, ok, no); }, std::move(result),
-         std::move(fail));
+void ServerDataController::shopBuyFarmingPack(int itemId, Price price, ResultCallback result,
+                                              FailCallback fail) {
+    shop([&](LocalShop& s, auto& ok, auto& no) { s.shopBuyFarmingPack(itemId, price, ok, no); },
+         std::move(result), std::move(fail));
 }
 
-void ServerDataController::shopBuyBananas(const BananaPackVO& item, ResultCallback result, FailCallback fail) {
+void ServerDataController::shopBuyBananas(const BananaPackVO& item, ResultCallback result,
+                                          FailCallback fail) {
     shop([&](LocalShop& s, auto& ok, auto& no) { s.shopBuyBananas(item, ok, no); }, std::move(result),
          std::move(fail));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-SiegeObjectMaterial projectileMaterial(ISiegeContext& context, const ProjectileVO& d) {
+SiegeObjectMaterial projectileMaterial(ISiegeContext& context, const siege::ProjectileVO& d) {
     SiegeObjectMaterial m = d.material.clone();
     m.setDurability(m.durability() * context.settings().SIEGE_PROJECTILE_DURABILITY);
     return m;
@@ -17,7 +17,7 @@ SiegeObjectMaterial projectileMaterial(ISiegeContext& context, const ProjectileV
 
 }  // namespace
 
-Projectile::Parts Projectile::makeParts(ISiegeContext& context, const ProjectileVO& d) {
+Projectile::Parts Projectile::makeParts(ISiegeContext& context, const siege::ProjectileVO& d) {
     const std::string name = "projectiles/" + d.typename_;
     auto image = WorldArt::image(context, name);
     std::shared_ptr<DisplayObject> content = image;
@@ -30,10 +30,10 @@ Projectile::Parts Projectile::makeParts(ISiegeContext& context, const Projectile
     return {std::make_shared<GraphicalObject>(content, s, s), image};
 }
 
-Projectile::Projectile(ISiegeContext& context, const ProjectileVO& d)
+Projectile::Projectile(ISiegeContext& context, const siege::ProjectileVO& d)
     : Projectile(context, d, makeParts(context, d)) {}
 
-Projectile::Projectile(ISiegeContext& context, const ProjectileVO& d, Parts parts)
+Projectile::Projectile(ISiegeContext& context, const siege::ProjectileVO& d, Parts parts)
     : SiegeObject(context, d.typename_, projectileMaterial(context, d),
                   SiegeObjectModel(d.shape.value_or(SiegeObjectShape::CIRCLE1), d.size), parts.graphics,
                   d.specialParams ? &*d.specialParams : nullptr),

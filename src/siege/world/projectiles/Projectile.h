@@ -12,7 +12,7 @@ class Projectile : public SiegeObject {
 public:
     static constexpr double DAMAGED_LIFE = 95;
 
-    Projectile(ISiegeContext& context, const ProjectileVO& descriptor);
+    Projectile(ISiegeContext& context, const siege::ProjectileVO& descriptor);
 
     void onEnterFrame() override;
     void onCollision(const CollisionData& e) override;
@@ -42,8 +42,8 @@ private:
         std::shared_ptr<GraphicalObject> graphics;
         std::shared_ptr<Image> image;
     };
-    static Parts makeParts(ISiegeContext& context, const ProjectileVO& d);
-    Projectile(ISiegeContext& context, const ProjectileVO& d, Parts parts);
+    static Parts makeParts(ISiegeContext& context, const siege::ProjectileVO& d);
+    Projectile(ISiegeContext& context, const siege::ProjectileVO& d, Parts parts);
 
     double size_;
 };

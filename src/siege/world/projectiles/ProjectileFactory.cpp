@@ -122,23 +122,24 @@ std::optional<AbilityDescription> abilitiesOf(int id, const ProjectileProps& pro
 
 bool ProjectileFactory::known(int id) { return rowOf(id) != nullptr; }
 
-ProjectileVO ProjectileFactory::generateVO(int id, const SiegeSettings& settings) {
+siege::ProjectileVO ProjectileFactory::generateVO(int id, const SiegeSettings& settings) {
     const Row* r = rowOf(id);
     if (!r) throw std::invalid_argument("Unrecognised projectile requested - #" + std::to_string(id));
     const ProjectileProps& props = settings.getProjectileProps(id);
     SiegeObjectMaterial material(r->material, props.material.durability, SiegeObjectMaterial::NONE,
                                  SiegeObjectMaterial::NONE, SiegeObjectMaterial::NONE, props.material.density,
                                  r->rollingFriction, r->damageMultiplier);
-    return ProjectileVO(static_cast<unsigned>(id), r->typename_, r->longname ? r->longname : props.name,
-                        std::move(material), r->size, SiegeObjectShape::CIRCLE1, abilitiesOf(id, props),
-                        r->useFxOnDeath, r->damageStates, r->inset);
+    return siege::ProjectileVO(static_cast<unsigned>(id), r->typename_,
+                               r->longname ? r->longname : props.name, std::move(material), r->size,
+                               SiegeObjectShape::CIRCLE1, abilitiesOf(id, props), r->useFxOnDeath,
+                               r->damageStates, r->inset);
 }
 
 std::unique_ptr<Projectile> ProjectileFactory::generate(int id, ISiegeContext& context) {
     return generateFromVO(generateVO(id, context.settings()), context);
 }
 
-std::unique_ptr<Projectile> ProjectileFactory::generateFromVO(const ProjectileVO& descriptor,
+std::unique_ptr<Projectile> ProjectileFactory::generateFromVO(const siege::ProjectileVO& descriptor,
                                                               ISiegeContext& context) {
     return std::make_unique<Projectile>(context, descriptor);
 }

@@ -23,9 +23,10 @@ public:
 
     static bool known(int id);
     // Throws for an id outside the catalogue.
-    static ProjectileVO generateVO(int id, const SiegeSettings& settings);
+    static siege::ProjectileVO generateVO(int id, const SiegeSettings& settings);
     static std::unique_ptr<Projectile> generate(int id, ISiegeContext& context);
-    static std::unique_ptr<Projectile> generateFromVO(const ProjectileVO& descriptor, ISiegeContext& context);
+    static std::unique_ptr<Projectile> generateFromVO(const siege::ProjectileVO& descriptor,
+                                                      ISiegeContext& context);
     static std::string getName(int id, const SiegeSettings& settings);
     // The picture name of a shootable id; empty for any other.
     static std::string getTextureNameById(int id);

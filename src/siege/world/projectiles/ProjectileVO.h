@@ -9,6 +9,9 @@
 #include "siege/world/misc/SiegeObjectShape.h"
 #include "siege/world/specials/AbilityDescription.h"
 
+// Distinct from the shop's weapon record of the same name, which the data floor keeps.
+namespace siege {
+
 class ProjectileVO {
 public:
     ProjectileVO(unsigned id, std::string typename_, std::string longname_, SiegeObjectMaterial material_,
@@ -42,3 +45,5 @@ public:
     bool damageStates;
     double physicsInset;
 };
+
+}  // namespace siege
