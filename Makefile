@@ -20,6 +20,13 @@ play: build
 test: debug
 	@ctest --preset debug
 
+# The stand-in game server with sample players on 127.0.0.1:8780; play against it with
+# make play ARGS="--server http://127.0.0.1:8780".
+devserver: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target tarvolin-devserver
+	./build/release/tarvolin-devserver $(ARGS)
+
 bench: build
 	SDL_VIDEODRIVER=offscreen ./build/release/bench/tarvolin-bench
 

@@ -1,0 +1,18 @@
+#include "data/server/DataLoaderRequest.h"
+
+HttpFields DataLoaderRequest::fields(const std::optional<HttpFields>& vars) const {
+    HttpFields out = vars.value_or(HttpFields{});
+    if (!token_.empty()) out.emplace_back("token", token_);
+    return out;
+}
+
+void DataLoaderRequest::load(const std::string& urlAddon, const std::optional<HttpFields>& vars, Done done,
+                             Guard owner) const {
+    // The transport's time limit applies to requests made after it is set, so it is set for
+    // this one and put back for everyone else.
+    const double before = Http::timeoutSeconds();
+    Http::setTimeoutSeconds(timeoutSeconds_);
+    Http::post(url_.empty() ? std::string() : url_ + urlAddon, fields(vars), std::move(done),
+               std::move(owner));
+    Http::setTimeoutSeconds(before);
+}

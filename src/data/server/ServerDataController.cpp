@@ -1,0 +1,72 @@
+#include "data/server/ServerDataController.h"
+
+#include "data/model/JsonRead.h"
+#include "data/user/UserDataController.h"
+#include "global/Log.h"
+
+ServerDataController::ServerDataController(ServerSettings settings, UserDataController& userData)
+    : settings_(std::move(settings)),
+      userData_(userData),
+      token_(userData.userData().token.value_or("")),
+      dataLoaderFactory_(settings_.baseUrl, token_, settings_.timeoutSeconds) {}
+
+std::string ServerDataController::screenshotUrl(std::int64_t challengeId) const {
+    return settings_.baseUrl + "/web/screenshots/" + std::to_string(challengeId) + ".jpg";
+}
+
+void ServerDataController::loadData(Call call) {
+    if (token_.empty()) {
+        fetchTokenThen(std::move(call));
+        return;
+    }
+    // A change rides on one request at a time: this one carries what no request in flight
+    // carries, and gives it back for a later request unless the server confirms it.
+    auto& journal = userData_.unsynchedUserData();
+    std::optional<UnsynchronizedUserData::Ticket> ticket;
+    if (!call.skipSynch && call.vars) ticket = journal.takeForRequest();
+    if (ticket) call.vars->emplace_back("syncData", ticket->syncData);
+    DataLoader::SyncCallback sync = [this, ticket](std::optional<int> syncResult) {
+        constexpr int SUCCESS = 1;
+        if (!ticket) return;
+        auto& j = userData_.unsynchedUserData();
+        if (syncResult == SUCCESS)
+            j.confirm(*ticket);
+        else
+            j.release(*ticket);
+    };
+    const bool callNotLoggedIn = call.callNotLoggedInCallback;
+    FailCallback fail = [this, fail = std::move(call.fail), callNotLoggedIn](const ServerError& e) {
+        if (e.hasErrorCode(ServerError::ERR_NOT_LOGGED_IN)) {
+            onNotLoggedIn(callNotLoggedIn);
+            return;
+        }
+        if (fail) fail(e);
+    };
+    dataLoaderFactory_.getDataLoader().load(call.url, std::move(call.vars), std::move(call.result),
+                                            std::move(fail), std::move(sync), life_.guard());
+}
+
+void ServerDataController::fetchTokenThen(Call call) {
+    FailCallback fail = call.fail;
+    auto onToken = [this, call = std::move(call)](const nlohmann::json& data) mutable {
+        const std::string token = JsonRead::readString(data, "token", "");
+        if (token.empty()) {
+            if (call.fail) call.fail(ServerError(ServerError::DATA_ERROR));
+            return;
+        }
+        token_ = token;
+        dataLoaderFactory_.token = token;
+        userData_.setToken(token);
+        loadData(std::move(call));
+    };
+    // The token request carries no variables and no journal; a "syncResult" in its reply is ignored.
+    dataLoaderFactory_.getDataLoader().load("/auth/token", std::nullopt, std::move(onToken), std::move(fail),
+                                            {}, life_.guard());
+}
+
+void ServerDataController::onNotLoggedIn(bool callNotLoggedInCallback) {
+    Log::error("3: NOT LOGGED IN");
+    // The factory keeps the refused token, so the next token request still names it.
+    token_.clear();
+    if (callNotLoggedInCallback && notLoggedInCallback) notLoggedInCallback();
+}

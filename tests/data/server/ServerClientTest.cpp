@@ -1,0 +1,232 @@
+#include "data/server/ServerDataController.h"
+
+#include "data/server/ServerTest.h"
+
+namespace {
+
+using Fault = devserver::DevServer::Fault;
+
+}  // namespace
+
+TEST_F(ServerTest, FirstCallFetchesATokenThenSendsItWithTheJournal) {
+    registerPlayer("newcomer");
+
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/auth/token");
+    EXPECT_TRUE(seen[0].fields.empty()) << "the first token request carries nothing at all";
+    EXPECT_EQ(seen[1].path, "/user/register");
+    const std::string token = client->getToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(seen[1].fields.at("token"), token);
+    EXPECT_EQ(seen[1].fields.at("syncData"), R"({"projectileSupplyCount":[0,0,5,0,5,5,0,5]})");
+    EXPECT_EQ(user->userData().token, token);
+
+    // A token of an earlier run is used as it is.
+    auto later = makeClient();
+    Outcome o;
+    later->giftList(onResult(o), onFail(o));
+    waitFor(o);
+    ASSERT_TRUE(o.data);
+    seen = server.requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].path, "/gift/list");
+    EXPECT_EQ(seen[2].fields.at("token"), token);
+}
+
+TEST_F(ServerTest, TokenReplyWithoutATokenFailsAsDataError) {
+    for (const char* reply :
+         {R"({"status":0,"data":{}})", R"({"status":0,"data":{"token":""}})", R"({"status":0,"data":[]})"}) {
+        server.replyNext(reply);
+        Outcome o;
+        client->getConfig("1", onResult(o), onFail(o));
+        waitFor(o);
+        ASSERT_TRUE(o.error) << reply;
+        EXPECT_EQ(o.error->id, ServerError::DATA_ERROR) << reply;
+        EXPECT_EQ(server.requests().size(), 1u) << "nothing more is sent";
+        server.clearRequests();
+    }
+}
+
+TEST_F(ServerTest, JournalIsClearedWhenConfirmedAndKeptWhenNot) {
+    registerPlayer("journalist");
+    EXPECT_TRUE(user->unsynchedUserData().empty())
+        << "the registration carried and confirmed the starting gift";
+    EXPECT_EQ(serverUser("journalist").projectileSupplyCount, (std::vector<int>{0, 0, 5, 0, 5, 5, 0, 5}));
+
+    user->offsetBananas(50);
+    server.inject(Fault::drop);
+    Outcome lost;
+    client->challengesGetPersonalList(onResult(lost), onFail(lost));
+    waitFor(lost);
+    ASSERT_TRUE(lost.error);
+    EXPECT_EQ(lost.error->id, ServerError::IO_ERROR);
+    EXPECT_FALSE(user->unsynchedUserData().empty());
+    EXPECT_NE(TempDir::read(dir.storage() / "un.snc").find("\"bananas\":50"), std::string::npos);
+
+    Outcome next;
+    client->challengesGetPersonalList(onResult(next), onFail(next));
+    waitFor(next);
+    ASSERT_TRUE(next.data);
+    EXPECT_EQ(server.requests().back().fields.at("syncData"), R"({"bananas":50})");
+    EXPECT_TRUE(user->unsynchedUserData().empty());
+    EXPECT_EQ(serverUser("journalist").bananas, 1050);
+}
+
+TEST_F(ServerTest, ChangesRideOnOneRequestAtATime) {
+    registerPlayer("twice");
+    server.clearRequests();
+    user->offsetBananas(100);
+    server.inject(Fault::delay, 1, std::chrono::milliseconds(400));
+    Outcome first, second;
+    client->challengesGetPersonalList(onResult(first), onFail(first));
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 1; }));
+    user->offsetGems(3);  // journalled while the first request is on its way
+    client->challengesGetPublicList(onResult(second), onFail(second));
+    ASSERT_TRUE(runUntil([&] { return first.done() && second.done(); }));
+
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].fields.at("syncData"), R"({"bananas":100})");
+    EXPECT_EQ(seen[1].fields.at("syncData"), R"({"gems":3})") << "only what no request in flight carries";
+    EXPECT_EQ(serverUser("twice").bananas, 1100) << "counted once";
+    EXPECT_EQ(serverUser("twice").gems, 33);
+    EXPECT_TRUE(user->unsynchedUserData().empty());
+}
+
+TEST_F(ServerTest, CallsCarryTheirVariablesAndTheJournalWhereTheyMay) {
+    registerPlayer("variables");
+    struct Case {
+        const char* path;
+        std::function<void(Outcome&)> call;
+        std::vector<std::string> names;  // every variable sent, "token" and "syncData" included
+    };
+    const std::vector<Case> cases = {
+        {"/gift/list", [&](Outcome& o) { client->giftList(onResult(o), onFail(o)); }, {"token"}},
+        {"/challenge/getPersonalList",
+         [&](Outcome& o) { client->challengesGetPersonalList(onResult(o), onFail(o)); },
+         {"syncData", "token"}},
+        {"/user/get",
+         [&](Outcome& o) { client->userGetAll(onResult(o), onFail(o)); },
+         {"count", "offset", "search", "syncData", "token"}},
+        {"/user/login",
+         [&](Outcome& o) { client->userLogin("variables", "secret-pass", onResult(o), onFail(o)); },
+         {"token", "userName", "userPassword"}},
+        {"/config/get",
+         [&](Outcome& o) { client->getConfig("7", onResult(o), onFail(o)); },
+         {"token", "version"}},
+    };
+    for (const auto& c : cases) {
+        user->offsetBananas(1);  // a full journal each time
+        server.clearRequests();
+        Outcome o;
+        c.call(o);
+        waitFor(o);
+        ASSERT_TRUE(o.data) << c.path << ": " << o.error->toString();
+        const auto seen = server.requests();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].path, c.path);
+        std::vector<std::string> names;
+        for (const auto& [name, value] : seen[0].fields) names.push_back(name);
+        EXPECT_EQ(names, c.names) << c.path;
+        if (c.path == std::string("/user/get")) {
+            EXPECT_EQ(seen[0].fields.at("count"), "80");
+            EXPECT_EQ(seen[0].fields.at("offset"), "0");
+            EXPECT_EQ(seen[0].fields.at("search"), "");
+        }
+    }
+}
+
+TEST_F(ServerTest, NotLoggedInClearsTheTokenAndCallsTheApplicationNotTheCaller) {
+    registerPlayer("expired");
+    int notLoggedIn = 0;
+    client->notLoggedInCallback = [&] { ++notLoggedIn; };
+    server.withWorld([](devserver::DevWorld& w) {
+        w.forgetTokens();
+        return 0;
+    });
+
+    Outcome o;
+    client->giftList(onResult(o), onFail(o));
+    ASSERT_TRUE(runUntil([&] { return notLoggedIn == 1; }));
+    EXPECT_EQ(o.calls, 0);
+    const std::string refused = server.requests().back().fields.at("token");
+    EXPECT_EQ(client->getToken(), "");
+    EXPECT_TRUE(anyErrorContains("NOT LOGGED IN"));
+
+    // The next call asks for a new token, naming the refused one.
+    server.clearRequests();
+    Outcome config;
+    client->getConfig("1", onResult(config), onFail(config));
+    waitFor(config);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[0].path, "/auth/token");
+    EXPECT_EQ(server.requests()[0].fields.at("token"), refused);
+    EXPECT_NE(client->getToken(), refused);
+
+    // The start-up sync ends silently.
+    server.withWorld([](devserver::DevWorld& w) {
+        w.forgetTokens();
+        return 0;
+    });
+    Outcome sync;
+    client->forceSync(user->userData().userId, onResult(sync), onFail(sync));
+    ASSERT_TRUE(runUntil([&] { return server.requests("/user/get").size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return Http::pending() == 0; }));
+    EXPECT_EQ(sync.calls, 0);
+    EXPECT_EQ(notLoggedIn, 1);
+}
+
+TEST_F(ServerTest, SlowReplyTimesOutAsAnInputOutputError) {
+    client = makeClient(0.3);
+    Outcome token;
+    client->getConfig("1", onResult(token), onFail(token));
+    waitFor(token);
+
+    server.inject(Fault::delay, 1, std::chrono::milliseconds(3000));
+    Outcome o;
+    const auto start = std::chrono::steady_clock::now();
+    client->getConfig("1", onResult(o), onFail(o));
+    waitFor(o);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(o.error);
+    EXPECT_EQ(o.error->id, ServerError::IO_ERROR);
+    EXPECT_EQ(o.error->errorsToMessage(),
+              "An error has occurred\nCheck your internet connection or try again later");
+    EXPECT_LT(seconds, 2.5);
+    EXPECT_EQ(Http::timeoutSeconds(), Http::DEFAULT_TIMEOUT_SECONDS) << "other requests keep their own limit";
+}
+
+TEST_F(ServerTest, WithoutAnAddressEveryCallFailsAsNoConnection) {
+    ServerDataController offline(ServerSettings{}, *user);
+    Outcome o;
+    offline.challengesGetPersonalList(onResult(o), onFail(o));
+    waitFor(o);
+    ASSERT_TRUE(o.error);
+    EXPECT_EQ(o.error->id, ServerError::IO_ERROR);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(user->unsynchedUserData().empty()) << "the journal waits for a connection";
+}
+
+TEST_F(ServerTest, SecretsNeverReachTheLog) {
+    std::string printed;
+    Log::setPrintCallback([&](const std::string& line) { printed += line + "\n"; });
+    registerPlayer("quiet");
+    Outcome o;
+    client->userLogin("quiet", "secret-pass", onResult(o), onFail(o));
+    waitFor(o);
+    server.replyNext(R"({"token":")" + client->getToken() + R"(", "oops)");
+    Outcome broken;
+    client->giftList(onResult(broken), onFail(broken));
+    waitFor(broken);
+    Log::setPrintCallback({});
+
+    ASSERT_FALSE(client->getToken().empty());
+    EXPECT_NE(printed.find("Server response"), std::string::npos);
+    EXPECT_EQ(printed.find(client->getToken()), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("secret-pass"), std::string::npos);
+    ASSERT_TRUE(broken.error);
+    EXPECT_EQ(broken.error->id, ServerError::PARSE_ERROR);
+    EXPECT_EQ(broken.error->toString().find(client->getToken()), std::string::npos)
+        << broken.error->toString();
+}

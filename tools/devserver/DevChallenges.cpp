@@ -1,0 +1,264 @@
+// Private challenges and public games. A private challenge: the sender pays the bet on
+// creation, the receiver on acceptance; when both have played, the winner takes both bets. A
+// public game: the creator pays on publication; each player pays with "/challenge/play"; a
+// player who wins takes both bets and defeats the game, a player who loses leaves the bet as
+// the creator's reward, which the creator collects with "/challenge/view".
+
+#include <algorithm>
+
+#include "devserver/DevWorld.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int STATUS_NEW = 1, STATUS_DECLINED = 2, STATUS_PLAYABLE = 3, STATUS_WAITING = 4,
+              STATUS_FINISHED = 5;
+constexpr int EXPIRY_DAYS = 7;
+constexpr std::int64_t DAY_MS = 86400000;
+constexpr int MAX_LIST = 1000;
+
+// Fewer shots win, then less time; a surrender always loses, and the defending side keeps a tie.
+bool beats(const json& challenger, const json& defender) {
+    const auto surrendered = [](const json& r) {
+        const auto it = r.find("surrendered");
+        return it != r.end() && it->is_boolean() && it->get<bool>();
+    };
+    if (surrendered(challenger)) return false;
+    if (surrendered(defender)) return true;
+    const int shots = intAt(challenger, "shotsCount").value_or(0),
+              theirShots = intAt(defender, "shotsCount").value_or(0);
+    if (shots != theirShots) return shots < theirShots;
+    return intAt(challenger, "time").value_or(0) < intAt(defender, "time").value_or(0);
+}
+
+}  // namespace
+
+int DevWorld::addChallenge(DevChallenge challenge) {
+    challenge.id = nextChallengeId_++;
+    if (challenge.createdMs == 0) challenge.createdMs = nowMs();
+    challenges_[challenge.id] = challenge;
+    return challenge.id;
+}
+
+json DevWorld::challengeView(const DevChallenge& c, int viewerId) const {
+    const bool finished = !c.senderResult.is_null() && !c.receiverResult.is_null();
+    int status = STATUS_WAITING;
+    if (c.type == DevChallenge::PUBLIC) {
+        status = viewerId != c.senderId ? STATUS_PLAYABLE
+                 : c.receiverId > 0     ? STATUS_FINISHED
+                                        : STATUS_WAITING;
+    } else if (c.declined) {
+        status = STATUS_DECLINED;
+    } else if (finished) {
+        status = STATUS_FINISHED;
+    } else if (viewerId == c.receiverId && !c.accepted) {
+        status = STATUS_NEW;
+    }
+    const auto name = [this](int id) {
+        const auto it = users_.find(id);
+        return it == users_.end() ? std::string() : it->second.userName;
+    };
+    const int age = static_cast<int>((nowMs() - c.createdMs) / DAY_MS);
+    return {{"id", c.id},
+            {"type", c.type},
+            {"status", status},
+            {"bet", c.bet},
+            {"senderId", c.senderId},
+            {"senderUsername", name(c.senderId)},
+            {"receiverId", c.receiverId},
+            {"receiverUsername", name(c.receiverId)},
+            {"mapData", c.mapData},
+            {"levelNum", c.levelNum},
+            {"senderResultData", c.senderResult},
+            {"receiverResultData", c.receiverResult},
+            {"expiry", std::max(0, EXPIRY_DAYS - age)},
+            {"expired", false},
+            {"age", age},
+            {"reward", c.reward},
+            {"totalReward", c.totalReward},
+            {"newPlayed", c.newPlayed},
+            {"played", c.played}};
+}
+
+DevChallenge* DevWorld::ownChallenge(Call& call, bool asSender) {
+    const auto id = intField(call.form, "challengeId");
+    const auto it = id ? challenges_.find(*id) : challenges_.end();
+    if (it == challenges_.end()) return nullptr;
+    if (asSender && it->second.senderId != call.userId) return nullptr;
+    return &it->second;
+}
+
+GameReply DevWorld::challengeGet(Call& call) {
+    const DevChallenge* c = ownChallenge(call, false);
+    if (!c ||
+        (c->type == DevChallenge::PRIVATE && c->senderId != call.userId && c->receiverId != call.userId))
+        return GameReply::refuse({Code::GENERIC});
+    return GameReply::ok({{"challengeData", challengeView(*c, call.userId)}});
+}
+
+GameReply DevWorld::challengePersonalList(Call& call) {
+    json list = json::array();
+    for (const auto& [id, c] : challenges_) {
+        const bool mine = c.senderId == call.userId && !c.senderViewed;
+        const bool theirs = c.type == DevChallenge::PRIVATE && c.receiverId == call.userId && !c.declined &&
+                            !c.receiverViewed;
+        if (mine || theirs) list.push_back(challengeView(c, call.userId));
+    }
+    return GameReply::ok({{"challenges", list}});
+}
+
+GameReply DevWorld::challengePublicList(Call& call) {
+    const int count = std::clamp(intField(call.form, "count").value_or(200), 0, MAX_LIST);
+    int skip = std::max(0, intField(call.form, "offset").value_or(0));
+    json list = json::array();
+    for (auto it = challenges_.rbegin(); it != challenges_.rend(); ++it) {
+        const DevChallenge& c = it->second;
+        if (c.type != DevChallenge::PUBLIC || c.receiverId > 0 || c.senderId == call.userId) continue;
+        if (static_cast<int>(list.size()) >= count) break;
+        if (skip > 0 && skip--) continue;
+        list.push_back(challengeView(c, call.userId));
+    }
+    return GameReply::ok({{"challenges", list}});
+}
+
+GameReply DevWorld::challengeCreate(Call& call) {
+    DevUser& sender = users_[call.userId];
+    const auto data = parseObject(field(call.form, "challengeData"));
+    if (!data || !data->contains("mapData") || !(*data)["mapData"].is_object())
+        return GameReply::refuse({Code::GENERIC});
+    DevChallenge c;
+    c.type = intAt(*data, "type").value_or(0);
+    c.bet = intAt(*data, "bet").value_or(-1);
+    c.senderId = call.userId;
+    c.mapData = (*data)["mapData"];
+    c.levelNum = intAt(*data, "levelNum").value_or(0);
+    if (c.bet < 0 || (c.type != DevChallenge::PUBLIC && c.type != DevChallenge::PRIVATE))
+        return GameReply::refuse({Code::GENERIC});
+    if (c.type == DevChallenge::PRIVATE) {
+        c.receiverId = intAt(*data, "receiverId").value_or(0);
+        if (!user(c.receiverId) || c.receiverId == c.senderId) return GameReply::refuse({Code::GENERIC});
+    } else {
+        // A public game is published after its creator has played it.
+        const auto result = data->find("senderResultData");
+        if (result == data->end() || !result->is_object()) return GameReply::refuse({Code::GENERIC});
+        c.senderResult = *result;
+    }
+    if (sender.bananas < c.bet) return GameReply::refuse({Code::BET_NOT_COVERED});
+    sender.bananas -= c.bet;
+    const int id = addChallenge(c);
+    if (const auto picture = decodeBase64(field(call.form, "screenshot")); picture && !picture->empty())
+        screenshots[id] = *picture;
+    return GameReply::ok({{"challengeId", id}, {"userData", sender.toJson()}});
+}
+
+GameReply DevWorld::challengeAccept(Call& call) {
+    DevChallenge* c = ownChallenge(call, false);
+    if (!c) return GameReply::refuse({Code::CHALLENGE_CANCELLED});
+    if (c->type != DevChallenge::PRIVATE || c->receiverId != call.userId || c->accepted || c->declined)
+        return GameReply::refuse({Code::GENERIC});
+    DevUser& receiver = users_[call.userId];
+    if (receiver.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
+    receiver.bananas -= c->bet;
+    c->accepted = true;
+    return GameReply::ok({{"userData", receiver.toJson()}});
+}
+
+GameReply DevWorld::challengeDecline(Call& call) {
+    DevChallenge* c = ownChallenge(call, false);
+    if (!c || c->type != DevChallenge::PRIVATE || c->receiverId != call.userId || c->accepted || c->declined)
+        return GameReply::refuse({Code::GENERIC});
+    c->declined = true;
+    return GameReply::ok({{"userData", users_[call.userId].toJson()}});
+}
+
+void DevWorld::settlePrivate(DevChallenge& c) {
+    if (c.senderResult.is_null() || c.receiverResult.is_null()) return;
+    const int winner = beats(c.receiverResult, c.senderResult) ? c.receiverId : c.senderId;
+    if (DevUser* u = user(winner)) u->bananas += 2 * c.bet;
+}
+
+GameReply DevWorld::challengeFinish(Call& call) {
+    DevChallenge* c = ownChallenge(call, false);
+    const auto result = parseObject(field(call.form, "gameResultData"));
+    if (!c || !result) return GameReply::refuse({Code::GENERIC});
+    DevUser& player = users_[call.userId];
+    if (c->type == DevChallenge::PRIVATE) {
+        json* side = call.userId == c->senderId                    ? &c->senderResult
+                     : call.userId == c->receiverId && c->accepted ? &c->receiverResult
+                                                                   : nullptr;
+        if (!side || !side->is_null()) return GameReply::refuse({Code::GENERIC});
+        *side = *result;
+        settlePrivate(*c);
+        return GameReply::ok({{"userData", player.toJson()}});
+    }
+    const auto paid = std::find(c->paidPlayers.begin(), c->paidPlayers.end(), call.userId);
+    if (paid == c->paidPlayers.end()) return GameReply::refuse({Code::GENERIC});
+    c->paidPlayers.erase(paid);
+    ++c->played;
+    ++c->newPlayed;
+    if (c->receiverId == 0 && beats(*result, c->senderResult)) {
+        player.bananas += 2 * c->bet;
+        c->receiverId = call.userId;
+        c->receiverResult = *result;
+    } else {
+        c->reward += c->bet;
+        c->totalReward += c->bet;
+    }
+    return GameReply::ok({{"userData", player.toJson()}});
+}
+
+GameReply DevWorld::challengeView(Call& call) {
+    DevChallenge* c = ownChallenge(call, false);
+    if (!c) return GameReply::refuse({Code::GENERIC});
+    DevUser& viewer = users_[call.userId];
+    if (c->type == DevChallenge::PUBLIC && c->senderId == call.userId) {
+        viewer.bananas += c->reward;
+        c->reward = 0;
+        c->newPlayed = 0;
+    } else if (call.userId == c->senderId) {
+        c->senderViewed = true;
+    } else if (call.userId == c->receiverId) {
+        c->receiverViewed = true;
+    } else {
+        return GameReply::refuse({Code::GENERIC});
+    }
+    return GameReply::ok({{"userData", viewer.toJson()}});
+}
+
+GameReply DevWorld::challengeCancel(Call& call) {
+    DevChallenge* c = ownChallenge(call, true);
+    if (!c || (c->type == DevChallenge::PRIVATE && c->accepted)) return GameReply::refuse({Code::GENERIC});
+    DevUser& sender = users_[call.userId];
+    // A defeated public game has lost its bet already; everything else is given back.
+    if (c->receiverId == 0 || c->type == DevChallenge::PRIVATE) sender.bananas += c->bet;
+    screenshots.erase(c->id);
+    challenges_.erase(c->id);
+    return GameReply::ok({{"userData", sender.toJson()}});
+}
+
+GameReply DevWorld::challengeReactivate(Call& call) {
+    DevChallenge* c = ownChallenge(call, true);
+    if (!c || c->type != DevChallenge::PUBLIC || c->receiverId == 0)
+        return GameReply::refuse({Code::GENERIC});
+    DevUser& sender = users_[call.userId];
+    if (sender.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
+    sender.bananas -= c->bet;
+    c->receiverId = 0;
+    c->receiverResult = nullptr;
+    return GameReply::ok({{"userData", sender.toJson()}});
+}
+
+GameReply DevWorld::challengePlay(Call& call) {
+    DevChallenge* c = ownChallenge(call, false);
+    if (!c || c->type != DevChallenge::PUBLIC || c->senderId == call.userId)
+        return GameReply::refuse({Code::GENERIC});
+    if (c->receiverId > 0) return GameReply::refuse({Code::PUBLIC_ALREADY_DEFEATED});
+    DevUser& player = users_[call.userId];
+    if (player.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
+    player.bananas -= c->bet;
+    c->paidPlayers.push_back(call.userId);
+    return GameReply::ok({{"userData", player.toJson()}});
+}
+
+}  // namespace devserver

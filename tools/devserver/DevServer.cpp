@@ -1,0 +1,163 @@
+#include "devserver/DevServer.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace devserver {
+
+namespace {
+// The length a dropped reply announces before the line goes dead.
+constexpr std::size_t DROPPED_LENGTH = 64;
+}  // namespace
+
+struct DevServer::Impl {
+    httplib::Server http;
+    std::thread thread;
+
+    void serve(DevServer& owner, const httplib::Request& request, httplib::Response& response) {
+        Form fields;
+        for (const auto& [name, value] : request.params) fields[name] = value;
+        if (request.method == "POST") {
+            for (const auto& [name, value] : decodeForm(request.body)) fields[name] = value;
+        }
+        {
+            std::lock_guard lock(owner.mutex_);
+            owner.seen_.push_back({request.method, request.path, fields});
+        }
+        const auto fault = owner.nextFault();
+        if (fault && fault->fault == Fault::delay) {
+            std::unique_lock lock(owner.mutex_);
+            owner.wake_.wait_for(lock, fault->delay, [&] { return owner.stopping_; });
+        }
+        // A broken or failed answer comes from before the game: the game never sees that request.
+        if (fault && fault->fault == Fault::drop) {
+            response.status = 200;
+            response.set_content_provider(DROPPED_LENGTH, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        Answer a;
+        if (fault && fault->body) {
+            a = Answer{200, *fault->body};
+        } else if (fault && fault->fault == Fault::error500) {
+            a = Answer{500, "<html><body>Internal Server Error</body></html>", "text/html"};
+        } else {
+            a = owner.answer(request.method, request.path, fields);
+            if (fault && fault->fault == Fault::garble)
+                a.body = a.body.substr(0, a.body.size() / 2) + "\xC3\x28\xFF";
+        }
+        response.status = a.status;
+        response.set_content(a.body, a.contentType);
+    }
+};
+
+DevServer::DevServer() : impl_(std::make_unique<Impl>()) {
+    world_.postExists = [this](const std::string& token, const std::string& postId) {
+        return facebook_.postExists(token, postId);
+    };
+}
+
+DevServer::~DevServer() { stop(); }
+
+bool DevServer::start(int port) {
+    if (impl_->thread.joinable()) return true;
+    const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->serve(*this, req, res);
+    };
+    impl_->http.Post(R"(/.*)", handler);
+    impl_->http.Get(R"(/.*)", handler);
+    // One request a connection: an idle connection kept open would hold up stop() for a second.
+    impl_->http.set_keep_alive_max_count(1);
+    if (port == 0) {
+        port_ = impl_->http.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) return false;
+    } else if (impl_->http.bind_to_port("127.0.0.1", port)) {
+        port_ = port;
+    } else {
+        return false;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
+    impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+    return true;
+}
+
+void DevServer::stop() {
+    if (!impl_->thread.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    impl_->http.stop();
+    impl_->thread.join();
+}
+
+std::string DevServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void DevServer::inject(Fault fault, int count, std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    for (int i = 0; i < count; ++i) faults_.push_back({fault, delay, std::nullopt});
+}
+
+void DevServer::replyNext(std::string body) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back({Fault::delay, std::chrono::milliseconds(0), std::move(body)});
+}
+
+void DevServer::clearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::optional<DevServer::Planned> DevServer::nextFault() {
+    std::lock_guard lock(mutex_);
+    if (faults_.empty()) return std::nullopt;
+    Planned p = faults_.front();
+    faults_.pop_front();
+    return p;
+}
+
+std::vector<DevServer::Seen> DevServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+}
+
+std::vector<DevServer::Seen> DevServer::requests(std::string_view path) const {
+    std::vector<Seen> out;
+    for (auto& s : requests()) {
+        if (s.path == path) out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void DevServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    seen_.clear();
+}
+
+DevServer::Answer DevServer::answer(const std::string& method, const std::string& path, const Form& fields) {
+    std::lock_guard lock(mutex_);
+    if (path.starts_with(SCREENSHOTS) && method == "GET") {
+        const std::string name = path.substr(SCREENSHOTS.size());
+        const auto id =
+            name.ends_with(".jpg") ? intField({{"id", name.substr(0, name.size() - 4)}}, "id") : std::nullopt;
+        const auto it = id ? world_.screenshots.find(*id) : world_.screenshots.end();
+        if (it == world_.screenshots.end()) return {404, "Not Found", "text/plain"};
+        return {200, std::string(it->second.begin(), it->second.end()), "image/jpeg"};
+    }
+    if (path.starts_with(GRAPH_PREFIX)) {
+        if (auto a = facebook_.handle(method, path.substr(GRAPH_PREFIX.size()), fields))
+            return {a->status, a->body.dump(-1, ' ', false, json::error_handler_t::replace)};
+        return {404, R"({"error":{"message":"Unknown path"}})"};
+    }
+    if (method == "POST") {
+        if (auto reply = world_.handle(path, fields)) return {200, reply->envelope()};
+    }
+    return {404, "Not Found", "text/plain"};
+}
+
+}  // namespace devserver

@@ -1,0 +1,104 @@
+#pragma once
+// The stand-in game server: every path of the game's protocol, the challenge pictures and the
+// two Facebook Graph requests, in memory, on 127.0.0.1 only. A test starts one on a free port
+// inside its own process and can make the next replies come late, break off, fail with HTTP
+// 500, arrive garbled or be replaced outright; `make devserver` runs one with sample players.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/DevFacebook.h"
+#include "devserver/DevWorld.h"
+
+namespace devserver {
+
+class DevServer {
+public:
+    static constexpr int DEFAULT_PORT = 8780;
+    // Where the Graph requests are answered, below the server's address.
+    static constexpr std::string_view GRAPH_PREFIX = "/graph";
+    static constexpr std::string_view SCREENSHOTS = "/web/screenshots/";
+
+    enum class Fault {
+        delay,     // answers after the given time
+        drop,      // sends the head of the reply and hangs up
+        error500,  // answers HTTP 500 with a page of text
+        garble,    // cuts the reply's body in half and ends it with bytes that are not UTF-8
+    };
+
+    // A request as it arrived, decoded; tokens included, so that a test can check them.
+    struct Seen {
+        std::string method, path;
+        Form fields;
+    };
+
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // 0 takes any free port. False when the port cannot be had.
+    bool start(int port = 0);
+    void stop();
+    int port() const { return port_; }
+    std::string url() const;
+    std::string graphUrl() const { return url() + std::string(GRAPH_PREFIX); }
+
+    // Three players with passwords, a few public games and gifts, and two Facebook accounts.
+    void addSamples();
+
+    // The next count replies suffer the fault, in the order the faults were asked for.
+    void inject(Fault fault, int count = 1, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // The next reply is these bytes, whatever was asked; the game does not see the request.
+    void replyNext(std::string body);
+    void clearFaults();
+
+    std::vector<Seen> requests() const;
+    std::vector<Seen> requests(std::string_view path) const;
+    void clearRequests();
+
+    // Reads or changes the game or the Facebook stand-in while no request is being answered.
+    template <class F>
+    auto withWorld(F f) {
+        std::lock_guard lock(mutex_);
+        return f(world_);
+    }
+    template <class F>
+    auto withFacebook(F f) {
+        std::lock_guard lock(mutex_);
+        return f(facebook_);
+    }
+
+private:
+    struct Planned {
+        Fault fault = Fault::delay;
+        std::chrono::milliseconds delay{0};
+        std::optional<std::string> body;  // set for a replaced reply
+    };
+    struct Answer {
+        int status = 200;
+        std::string body, contentType = "application/json";
+    };
+    struct Impl;
+
+    Answer answer(const std::string& method, const std::string& path, const Form& fields);
+    std::optional<Planned> nextFault();
+
+    std::unique_ptr<Impl> impl_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    int port_ = 0;
+    DevWorld world_;
+    DevFacebook facebook_;
+    std::deque<Planned> faults_;
+    std::vector<Seen> seen_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,113 @@
+#pragma once
+// The stand-in server's game: players and their tokens, challenges with their bets, public
+// games, gifts and the journal of changes that comes with requests. It lives in memory, keeps
+// its rules simple and checks what it is sent; it is not thread-safe, the server locks it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/Wire.h"
+
+namespace devserver {
+
+struct DevUser {
+    int id = 0;
+    std::string userName, password, email, facebookId;
+    int bananas = 1000, gems = 30, farmingGamesCount = 5, userBananaGift = 0;
+    std::vector<int> unlockedProjectiles{1, 2, 4, 5, 7};
+    std::vector<int> projectileSupplyCount;  // by weapon id
+    std::map<int, int> campaignStars;        // level index from 0 -> best stars
+    std::string pushID, os;
+    int pushEnabled = -1;
+
+    json toJson() const;
+};
+
+struct DevChallenge {
+    static constexpr int PUBLIC = 1, PRIVATE = 2;
+    int id = 0, type = PRIVATE, bet = 0, senderId = 0, receiverId = 0, levelNum = 0;
+    json mapData, senderResult, receiverResult;  // null while there is none
+    bool accepted = false, declined = false, senderViewed = false, receiverViewed = false;
+    int reward = 0, totalReward = 0, newPlayed = 0, played = 0;
+    std::int64_t createdMs = 0;
+    std::vector<int> paidPlayers;  // public: who paid with "/challenge/play" and has not finished
+};
+
+struct DevGift {
+    int id = 0, senderId = 0, receiverId = 0, bananas = 0;
+    bool claimed = false;
+};
+
+class DevWorld {
+public:
+    // Answers one game path; none for a path that the game does not have.
+    std::optional<GameReply> handle(const std::string& path, const Form& form);
+
+    int addUser(const std::string& name, const std::string& password, const std::string& email = "",
+                const std::string& facebookId = "");
+    DevUser* user(int id);
+    DevUser* userByName(const std::string& name);
+    const std::map<int, DevChallenge>& challenges() const { return challenges_; }
+    const std::vector<DevGift>& gifts() const { return gifts_; }
+    int addChallenge(DevChallenge challenge);
+    int addGift(int senderId, int receiverId, int bananas);
+    // Every token the server gave out stops being known, as after a restart of a real server.
+    void forgetTokens() { tokens_.clear(); }
+    // The user that a token stands for: none for an unknown token, 0 for one not logged in.
+    std::optional<int> tokenUser(const std::string& token) const;
+    void setConfig(json config) { config_ = std::move(config); }
+    // Says whether a Facebook access token and post id name a post on the feed; set by the server.
+    std::function<bool(const std::string& fbToken, const std::string& postId)> postExists;
+    std::int64_t nowMs() const;
+
+private:
+    struct Call {
+        const Form& form;
+        int userId;  // 0 when the token has no player
+        std::string token;
+    };
+    using Handler = GameReply (DevWorld::*)(Call&);
+
+    bool applyJournal(DevUser& user, const std::string& syncData);
+    json challengeView(const DevChallenge& c, int viewerId) const;
+    void settlePrivate(DevChallenge& c);
+    DevChallenge* ownChallenge(Call& call, bool asSender);
+
+    GameReply authToken(Call&);
+    GameReply configGet(Call&);
+    GameReply userRegister(Call&);
+    GameReply userLogin(Call&);
+    GameReply userGet(Call&);
+    GameReply giftList(Call&);
+    GameReply giftCreate(Call&);
+    GameReply giftGet(Call&);
+    GameReply challengeGet(Call&);
+    GameReply challengePersonalList(Call&);
+    GameReply challengePublicList(Call&);
+    GameReply challengeCreate(Call&);
+    GameReply challengeAccept(Call&);
+    GameReply challengeDecline(Call&);
+    GameReply challengeFinish(Call&);
+    GameReply challengeView(Call&);
+    GameReply challengeCancel(Call&);
+    GameReply challengeReactivate(Call&);
+    GameReply challengePlay(Call&);
+
+    std::map<int, DevUser> users_;
+    std::map<std::string, int> tokens_;
+    std::map<int, DevChallenge> challenges_;
+    std::vector<DevGift> gifts_;
+    json config_;
+    int nextUserId_ = 1, nextChallengeId_ = 1, nextGiftId_ = 1;
+    std::uint64_t tokenCounter_ = 0;
+
+public:
+    // Pictures uploaded with "/challenge/create", by challenge id.
+    std::map<int, std::vector<std::uint8_t>> screenshots;
+};
+
+}  // namespace devserver
