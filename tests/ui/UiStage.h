@@ -115,6 +115,11 @@ public:
         return out;
     }
 
+    bool shows(const std::string& text) const {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+
     void savePicture(const std::filesystem::path& file) {
         Stage& st = stage();
         RenderTexture rt(st.stageWidth(), st.stageHeight());
