@@ -1,0 +1,62 @@
+#include "ui/component/UIButtonHoldable.h"
+
+#include "platform/display/EnterFrameEvent.h"
+
+namespace {
+constexpr float DISABLED_ALPHA = 0.5f;
+}
+
+void UIButtonHoldable::setHoldable(bool v) {
+    _holdable = v;
+    if (!v) stopRepeat();
+}
+
+void UIButtonHoldable::setEnabled(bool v) {
+    UIButtonBase::setEnabled(v);
+    setAlpha(v ? 1 : DISABLED_ALPHA);
+}
+
+// Any phase of the button's touch counts; the button never goes "down".
+void UIButtonHoldable::handleTouch(TouchEvent& event) {
+    if (!isEnabled()) return;
+    const Touch* t = event.getTouch(this);
+    if (!t) return;
+    if (t->phase == TouchPhase::began) {
+        triggerOnce();
+        if (_holdable && !disposed()) startRepeat();
+    } else if (t->phase == TouchPhase::ended) {
+        if (_holdable) stopRepeat();
+    }
+}
+
+void UIButtonHoldable::startRepeat() {
+    stopRepeat();
+    frameListener_ = on<EnterFrameEvent>(
+        EventType::ENTER_FRAME, [this](EnterFrameEvent& e) { onFrame(e.passedTime); }, guard());
+    _timeDown = -initDelay;
+    _stepTime = repeatDelay;
+    _timerIsRunning = true;
+}
+
+void UIButtonHoldable::stopRepeat() {
+    if (frameListener_) removeEventListener(frameListener_);
+    frameListener_ = 0;
+    _timerIsRunning = false;
+}
+
+// Time that the cap leaves over stays in the accumulator for the next frames.
+void UIButtonHoldable::onFrame(float passedTime) {
+    _timeDown += passedTime;
+    _iteration = 0;
+    while (_timerIsRunning && _iteration < MAX_REPEATS_PER_FRAME && _timeDown >= _stepTime) {
+        _timeDown -= _stepTime;
+        ++_iteration;
+        triggerOnce();
+        _stepTime *= INTERVAL_FACTOR;
+    }
+}
+
+void UIButtonHoldable::dispose() {
+    stopRepeat();
+    UIButtonBase::dispose();
+}

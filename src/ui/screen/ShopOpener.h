@@ -1,0 +1,33 @@
+#pragma once
+// How the title bar, the siege HUD and the farming intro open the shop and its dialogs, whose
+// classes live above the UI kit. The application installs the one opener at start-up; without
+// one, nothing opens.
+
+#include <functional>
+#include <memory>
+
+class AppContext;
+class DisplayObject;
+class BaseScr;
+
+class ShopOpener {
+public:
+    virtual ~ShopOpener() = default;
+
+    // The "BANANA FARMING" popup; it never removes itself.
+    virtual std::shared_ptr<DisplayObject> farmingIntro(AppContext& context,
+                                                        std::function<void()> onGoFarming,
+                                                        std::function<void()> onClose) = 0;
+    // The banana-pack dialog; it never removes itself.
+    virtual std::shared_ptr<DisplayObject> bananaPacks(AppContext& context,
+                                                       std::function<void()> onClose) = 0;
+    // The shop screen, with no background of its own and leaving the music alone. It dispatches
+    // "back" when the player leaves it; whoever opened it removes it.
+    virtual std::shared_ptr<BaseScr> shop(AppContext& context) = 0;
+
+    static ShopOpener* current() { return instance_; }
+    static void install(ShopOpener* opener) { instance_ = opener; }
+
+private:
+    static inline ShopOpener* instance_ = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The dimmed, pulsing clock shown over a screen while the player waits for the server.
+
+#include <functional>
+
+#include "platform/display/Sprite.h"
+
+class Juggler;
+class Quad;
+
+class WaitingOverlay : public Sprite {
+public:
+    // Without a scheduler the application's UI scheduler runs the fades and the pulse.
+    explicit WaitingOverlay(Juggler* juggler = nullptr);
+
+    void show();
+    // Fades out, then removes and disposes the overlay (dispose) or only hides it, then completion.
+    void hide(std::function<void()> completion = {}, bool dispose = false);
+    void dispose() override;
+
+protected:
+    void onStageChanged(bool onStage) override;
+
+private:
+    Juggler* juggler;
+    Quad* dimmer = nullptr;
+    Sprite* graphic = nullptr;
+};
