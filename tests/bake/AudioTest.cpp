@@ -56,6 +56,32 @@ drums kit
     EXPECT_LT(difference, signal * 3e-3) << difference / signal;
 }
 
+TEST(Score, TailEndsTheRingOutWithAFadeAfterTheLastRelease) {
+    BakeFixture f;
+    // One beat at 120 per minute, gate 0.92: the chord is let go at 0.46 s, then rings in a big room.
+    const std::string body = "tempo 120\nreverb 0.9 0.8\ntrack p program 1 vel 120\n  c4+e4+g4:1\n";
+    f.write("free.score", body);
+    f.write("capped.score", "tail 0.25\n" + body);
+    const bake::Audio free = bake::renderScore(f.content / "free.score", soundBank());
+    const bake::Audio capped = bake::renderScore(f.content / "capped.score", soundBank());
+    const std::size_t release = 20286, tail = 11025;
+    ASSERT_GT(free.frames(), release + 2 * tail);  // without a tail it rings on until silent
+    // The last few samples of the fade may fall under the silence that is trimmed away.
+    ASSERT_LE(capped.frames(), release + tail);
+    ASSERT_GE(capped.frames(), release + tail * 9 / 10);
+
+    // Up to the release nothing differs; then the ring-out fades, and ends in near silence.
+    for (std::size_t i = 0; i < release * 2; ++i) ASSERT_NEAR(capped.samples[i], free.samples[i], 1e-6) << i;
+    auto rms = [&](const bake::Audio& a, std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from * 2; i < to * 2; ++i) sum += a.samples[i] * a.samples[i];
+        return std::sqrt(sum / static_cast<double>((to - from) * 2));
+    };
+    const std::size_t end = capped.frames();
+    EXPECT_GT(rms(capped, release, release + 1000), 0.5 * rms(free, release, release + 1000));
+    EXPECT_LT(rms(capped, end - 441, end), 0.05 * rms(free, end - 441, end));
+}
+
 TEST(Score, ErrorsNameTheLine) {
     BakeFixture f;
     struct Case {
@@ -68,6 +94,8 @@ TEST(Score, ErrorsNameTheLine) {
         {"tempo 100\ntrack a program 200\n", "line 2: program is a General MIDI number"},
         {"track a program 1\n  c4\n", "no tempo"},
         {"tempo 100\ntrack a program 1\n  [ c4 d4\n", "never closed"},
+        {"tempo 100\nloop\ntail 0.5\ntrack a program 1\n  c4\n", "line 3: tail is for sounds that end"},
+        {"tempo 100\ntail 0\ntrack a program 1\n  c4\n", "line 2: tail is above 0"},
     };
     for (const Case& c : cases) {
         f.write("bad.score", c.score);

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include <fluidsynth.h>
@@ -53,6 +54,7 @@ struct Score {
     bool loop = false;
     double length = 0;
     double level = -1;  // dB of the loudest sample
+    double tail = -1;   // seconds of ring-out kept after the last release; below 0, until silent
     double roomSize = 0.5, reverbLevel = 0.35;
     std::vector<Track> tracks;
     std::vector<Note> notes;
@@ -96,6 +98,10 @@ public:
         for (const Track& t : score_.tracks) score_.length = std::max(score_.length, t.length);
         if (explicitLength_ > 0) score_.length = explicitLength_;
         if (score_.length <= 0) error("no notes");
+        if (score_.loop && score_.tail > 0) {
+            line_ = tailLine_;
+            error("tail is for sounds that end; a loop has no end");
+        }
         return std::move(score_);
     }
 
@@ -140,6 +146,10 @@ private:
         } else if (key == "level") {
             score_.level = arg(1, "level in dB such as -3");
             if (score_.level > 0) error("level is at most 0 dB");
+        } else if (key == "tail") {
+            score_.tail = arg(1, "number of seconds");
+            tailLine_ = line_;
+            if (score_.tail <= 0) error("tail is above 0 seconds");
         } else if (key == "reverb") {
             score_.roomSize = arg(1, "room size from 0 to 1");
             score_.reverbLevel = arg(2, "level from 0 to 1");
@@ -180,7 +190,7 @@ private:
             duration_ = 1;
         } else {
             error(fmt::format(
-                "unknown keyword '{}' (tempo, meter, loop, length, level, reverb, track, drums)", key));
+                "unknown keyword '{}' (tempo, meter, loop, length, level, reverb, tail, track, drums)", key));
         }
     }
 
@@ -304,6 +314,7 @@ private:
     double position_ = 0;
     double duration_ = 1;
     double explicitLength_ = 0;
+    int tailLine_ = 0;
     std::vector<std::vector<std::string>> repeats_;
 };
 
@@ -383,8 +394,9 @@ Audio renderScore(const std::filesystem::path& file, const std::filesystem::path
     });
 
     const long loopFrames = frameOf(score.length);
-    const long tail = static_cast<long>(kTailSeconds * kSampleRate);
-    const long total = std::max(loopFrames, lastFrame) + tail;
+    const bool capped = score.tail > 0;
+    const long tail = std::lround((capped ? score.tail : kTailSeconds) * kSampleRate);
+    const long total = capped ? lastFrame + tail : std::max(loopFrames, lastFrame) + tail;
     std::vector<float> left(static_cast<std::size_t>(total)), right(static_cast<std::size_t>(total));
     long at = 0;
     std::size_t next = 0;
@@ -413,6 +425,15 @@ Audio renderScore(const std::filesystem::path& file, const std::filesystem::path
         }
         length = loopFrames;
     } else {
+        if (capped) {
+            // The ring-out fades away over the whole tail, smoothly at both ends.
+            for (long i = lastFrame; i < total; ++i) {
+                const double t = static_cast<double>(i - lastFrame) / static_cast<double>(tail);
+                const float g = static_cast<float>(0.5 + 0.5 * std::cos(std::numbers::pi * t));
+                left[static_cast<std::size_t>(i)] *= g;
+                right[static_cast<std::size_t>(i)] *= g;
+            }
+        }
         constexpr float kSilence = 1.0f / 4096;
         while (length > 1 && std::abs(left[static_cast<std::size_t>(length - 1)]) < kSilence &&
                std::abs(right[static_cast<std::size_t>(length - 1)]) < kSilence)
