@@ -23,6 +23,8 @@ FarmingContext::~FarmingContext() {
 void FarmingContext::init() {
     for (const char* name : TEXTURE_NAMES) textures_[name] = assets().getAtlasTexture(name, ATLAS);
     puffFrames_ = assets().getAtlasTextures(PUFF_FRAMES, ATLAS);
+    for (const std::string& name : assets().getSoundNames())
+        soundsCtrl.addSound(name, assets().getSound(name));
     if (const auto& background = textures_["Background"]) {
         bananaWorld.x = std::floor((background->width() - WORLD_WIDTH) / 2);
     }

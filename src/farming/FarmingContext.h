@@ -37,7 +37,8 @@ public:
     FarmingContext(DisplayObjectContainer& root, AppContext& appContext);
     ~FarmingContext() override;
 
-    // Looks the farm's pictures up once the assets have loaded, and places the field.
+    // Looks the farm's pictures up once the assets have loaded, gives every farm sound to the
+    // sound controller, and places the field.
     void init();
     void dispose() override;
 
