@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "FarmFixture.h"
@@ -78,7 +80,7 @@ TEST_F(Banana, ATouchHarvestsWithTheScoreAndWordOfTheCircle) {
         EXPECT_EQ(heard[0].type(), FarmObjectEvent::HARVEST);
         EXPECT_EQ(heard[0].score, c.score);
         EXPECT_EQ(heard[0].rating, c.rating);
-        EXPECT_EQ(b.scoreText().text(), "+" + std::to_string(c.score));
+        EXPECT_EQ(b.scoreText().text(), fmt::format("+{}", c.score));
         EXPECT_EQ(b.labelImage().visible(), c.rating != FarmRating::none);
         if (c.rating != FarmRating::none) {
             EXPECT_EQ(b.labelImage().texture(), context->texture(std::string(farmRatingWord(c.rating))));

@@ -1,6 +1,8 @@
 #include "farming/objects/FarmObject.h"
 
+#include <fmt/format.h>
 #include "engine/utils/MathF.h"
+
 #include "farming/FarmingContext.h"
 #include "global/Chars.h"
 #include "platform/display/Juggler.h"
@@ -132,9 +134,9 @@ void FarmObject::showLabel(FarmRating word) {
 }
 
 void FarmObject::showScoreText() {
-    std::string text = "+" + std::to_string(score_);
     // The number stays undoubled: the game doubles it when it adds it up.
-    if (context.doubleFarming()) text += " " + std::string(Chars::X2);
+    std::string text =
+        context.doubleFarming() ? fmt::format("+{} {}", score_, Chars::X2) : fmt::format("+{}", score_);
     text_->setText(std::move(text));
     rise(*text_, label_->visible() ? TEXT_RISE_OVER_LABEL : LABEL_RISE);
 }
