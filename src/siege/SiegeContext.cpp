@@ -88,7 +88,9 @@ void SiegeContext::resetStats() {
 
 std::optional<std::string> SiegeContext::levelName() const { return screen.initMapData.name; }
 
-Projectile* SiegeContext::flyingProjectile() const { return shooting_ ? shooting_->flyingProjectile : nullptr; }
+Projectile* SiegeContext::flyingProjectile() const {
+    return shooting_ ? shooting_->flyingProjectile : nullptr;
+}
 void SiegeContext::setFlyingProjectile(Projectile* p) {
     if (shooting_) shooting_->flyingProjectile = p;
 }

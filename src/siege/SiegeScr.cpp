@@ -26,7 +26,8 @@ namespace {
 LevelLists toLevelLists(const MapData& map) {
     LevelLists l;
     l.blocks.emplace();
-    for (const auto& b : map.blocks) l.blocks->push_back({b.x, b.y, b.r, b.mat.value_or(0), b.mdl.value_or(0)});
+    for (const auto& b : map.blocks)
+        l.blocks->push_back({b.x, b.y, b.r, b.mat.value_or(0), b.mdl.value_or(0)});
     l.targets.emplace();
     for (const auto& t : map.targets) l.targets->push_back({t.x, t.y, t.r});
     l.name = map.name;
@@ -70,7 +71,8 @@ void SiegeScr::startLoading() {
 void SiegeScr::onProgress(float ratio) {
     SiegeContext& c = *context_;
     // The clock fills to one half with the world's pictures and to the whole with the HUD's.
-    const float progress = (ratio + (c.worldAssets().assetsReady() && c.assetsUI().scaleFactor() != 1 ? 1 : 0)) * 0.5f;
+    const float progress =
+        (ratio + (c.worldAssets().assetsReady() && c.assetsUI().scaleFactor() != 1 ? 1 : 0)) * 0.5f;
     shownProgress_ += (progress - shownProgress_) * static_cast<float>(PROGRESS_FOLLOW);
     if (loading_) loading_->setProgress(shownProgress_);
     if (ratio < 1) return;
@@ -93,15 +95,18 @@ void SiegeScr::startGame() {
     c.init(gameMode);
     c.siegeSounds()->addAllSoundsFromAssetsManager(c.worldAssets());
     c.siegeSounds()->addAllSoundsFromAssetsManager(c.assetsUI());
-    c.input()->on<InputEvent>(InputEvent::VOID_MOVE, [this](InputEvent& e) { onSlide(e); }, life_.guard());
+    c.input()->on<InputEvent>(
+        InputEvent::VOID_MOVE, [this](InputEvent& e) { onSlide(e); }, life_.guard());
     c.input()->on<InputEvent>(
         InputEvent::VOID_MOVE_END,
         [this](InputEvent&) {
             auto& g = context_->world()->graphics();
-            g.setPosition(static_cast<float>(static_cast<int>(g.x())), static_cast<float>(static_cast<int>(g.y())));
+            g.setPosition(static_cast<float>(static_cast<int>(g.x())),
+                          static_cast<float>(static_cast<int>(g.y())));
         },
         life_.guard());
-    c.input()->on<InputEvent>(InputEvent::PINCH, [this](InputEvent& e) { onPinch(e); }, life_.guard());
+    c.input()->on<InputEvent>(
+        InputEvent::PINCH, [this](InputEvent& e) { onPinch(e); }, life_.guard());
     auto slingshot = std::make_unique<Slingshot>(c);
     c.world()->graphics().addSlingshot(*slingshot);
     slingshot->setXY(SLINGSHOT_X, SLINGSHOT_Y);
@@ -214,8 +219,8 @@ PopupBase* SiegeScr::popConfirmo(const std::string& text, std::function<void()> 
 void SiegeScr::showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid) {
     const int bananas = paid.base_bananas + paid.reward1 + paid.reward2 + paid.reward3;
     const std::string stars = result.stars == 1 ? "1 star" : std::to_string(result.stars) + " stars";
-    popAlerto((result.stars ? "Well done! " + stars : std::string("No stars this time")) + "\nYou earn: " +
-                  std::to_string(bananas) + " bananas",
+    popAlerto((result.stars ? "Well done! " + stars : std::string("No stars this time")) +
+                  "\nYou earn: " + std::to_string(bananas) + " bananas",
               [this, g = life_.guard()] {
                   if (g.alive()) leaveGame();
               });

@@ -45,8 +45,8 @@ public:
     void onButtonShop();
     void onButtonExit();
     PopupBase* popAlerto(const std::string& message, std::function<void()> then = {});
-    PopupBase* popConfirmo(const std::string& text, std::function<void()> onOk, std::function<void()> onCancel,
-                           float widthPercent = 60, bool yesNo = false);
+    PopupBase* popConfirmo(const std::string& text, std::function<void()> onOk,
+                           std::function<void()> onCancel, float widthPercent = 60, bool yesNo = false);
     // The end of a campaign game: what was won and paid, and a way on.
     void showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid);
 

@@ -27,7 +27,8 @@ constexpr unsigned MIN_1STAR_SHOTS = 5;
 }
 
 ShootingLogic::ShootingLogic(SiegeContext& context) : context_(context) {
-    context_.addEventListener(SiegeEvent::MODE_CHANGE, this, [this](Event&) { onModeChange(); }, life_.guard());
+    context_.addEventListener(
+        SiegeEvent::MODE_CHANGE, this, [this](Event&) { onModeChange(); }, life_.guard());
     context_.addFrameListener(&timerOn_, [this](double dt) { onFrame(dt); });
 }
 
@@ -39,8 +40,10 @@ ShootingLogic::~ShootingLogic() {
 }
 
 void ShootingLogic::onModeChange() {
-    if (context_.buildMode()) disable();
-    else enable();
+    if (context_.buildMode())
+        disable();
+    else
+        enable();
 }
 
 void ShootingLogic::enable() {
@@ -49,9 +52,12 @@ void ShootingLogic::enable() {
     if (SiegeWorld* w = context_.world()) s.scoreMax = w->targetsCount;
     if (!enabled_) {
         SiegeInputHandler& in = *context_.input();
-        in.on<InputEvent>(InputEvent::SLIDE_MONKEY, [this](InputEvent& e) { onSlide(e); }, life_.guard());
-        in.on<InputEvent>(InputEvent::RELEASE, [this](InputEvent& e) { onRelease(e); }, life_.guard());
-        in.on<InputEvent>(InputEvent::TAP, [this](InputEvent& e) { onTap(e); }, life_.guard());
+        in.on<InputEvent>(
+            InputEvent::SLIDE_MONKEY, [this](InputEvent& e) { onSlide(e); }, life_.guard());
+        in.on<InputEvent>(
+            InputEvent::RELEASE, [this](InputEvent& e) { onRelease(e); }, life_.guard());
+        in.on<InputEvent>(
+            InputEvent::TAP, [this](InputEvent& e) { onTap(e); }, life_.guard());
     }
     enabled_ = true;
     onGameStart();
@@ -118,14 +124,16 @@ void ShootingLogic::onTap(InputEvent& e) {
 void ShootingLogic::shootProjectile(double angle, double power) {
     if (!selectedProjectile_) return;
     ShootingContext& s = *context_.shooting();
-    Log::print("shot " + std::to_string(selectedWeapon) + " at " + std::to_string(angle) + ", " + std::to_string(power));
+    Log::print("shot " + std::to_string(selectedWeapon) + " at " + std::to_string(angle) + ", " +
+               std::to_string(power));
     if (s.gameResult.shotsCount == 0) {
         s.gameResult.time = 0;
         timerOn_ = true;
     }
     Slingshot* slingshot = context_.slingshot();
     const Point launch = slingshot ? slingshot->getCenterWorldPosition() : Point{264.5f, 228.75f};
-    Projectile& p = context_.world()->shootProjectile(std::move(selectedProjectile_), launch.x, launch.y, angle, power);
+    Projectile& p =
+        context_.world()->shootProjectile(std::move(selectedProjectile_), launch.x, launch.y, angle, power);
     s.onShot(p);
     if (slingshot) slingshot->releaseProjectile();
     s.flyingProjectile = &p;
@@ -171,7 +179,8 @@ void ShootingLogic::onAllTreasureScored() {
     s.setShootingAllowed(false);
     Log::print("The game is about to end");
     pendingEnd_ = std::make_unique<Lifetime>();
-    context_.juggler().delayedCall(END_DELAY, [this] { endGame(); }, pendingEnd_->guard());
+    context_.juggler().delayedCall(
+        END_DELAY, [this] { endGame(); }, pendingEnd_->guard());
 }
 
 void ShootingLogic::onAllAsleep() {
@@ -207,13 +216,13 @@ void ShootingLogic::endGame() {
         case GameMode::SINGLEPLAYER: campaignEnd(); break;
         case GameMode::TEST:
             screen.popConfirmo(
-                "Give it another go?", [&screen] { screen.restartInitLevel(); }, [&screen] { screen.leaveGame(); },
-                60, true);
+                "Give it another go?", [&screen] { screen.restartInitLevel(); },
+                [&screen] { screen.leaveGame(); }, 60, true);
             return;
         case GameMode::REBUILDING:
             screen.popConfirmo(
-                "Reset the level?", [&screen] { screen.restartInitLevel(); }, [&screen] { screen.leaveGame(); },
-                60, true);
+                "Reset the level?", [&screen] { screen.restartInitLevel(); },
+                [&screen] { screen.leaveGame(); }, 60, true);
             return;
         case GameMode::PUBLIC_CREATE:
         case GameMode::CHALLENGE:
@@ -229,8 +238,10 @@ void ShootingLogic::campaignEnd() {
     const std::optional<CampaignMapMeta>& meta = context_.campaignMapMeta;
     result.stars = 0;
     if (s.scoredAllTreasure() && !result.surrendered) {
-        if (meta) result.stars = meta->starsFor(result.shotsCount);
-        else result.stars = result.shotsCount <= MIN_1STAR_SHOTS ? 1 : 0;
+        if (meta)
+            result.stars = meta->starsFor(result.shotsCount);
+        else
+            result.stars = result.shotsCount <= MIN_1STAR_SHOTS ? 1 : 0;
     }
     const unsigned before = meta && meta->userCampaignMapData ? meta->userCampaignMapData->records.stars : 0;
     UserDataController* user = context_.userDataCtrl;
@@ -239,8 +250,9 @@ void ShootingLogic::campaignEnd() {
     paidRewards = paid;
     if (user && result.stars >= 1) {
         const InterscreenData* between = context_.appContext().interscreenData;
-        const int level = between && between->currentSinglePlayerLevelN > 0 ? between->currentSinglePlayerLevelN
-                                                                            : (meta ? meta->levelNum : 0);
+        const int level = between && between->currentSinglePlayerLevelN > 0
+                              ? between->currentSinglePlayerLevelN
+                              : (meta ? meta->levelNum : 0);
         user->campaignLevelFinished(level, result);
     }
     context_.screen.showCampaignEnd(result, paid);

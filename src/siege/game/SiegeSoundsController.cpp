@@ -4,8 +4,7 @@
 
 #include "engine/assets/AdvancedAssetsManager.h"
 
-SiegeSoundsController::SiegeSoundsController(bool enabled)
-    : SoundsController(nullptr, enabled) {}
+SiegeSoundsController::SiegeSoundsController(bool enabled) : SoundsController(nullptr, enabled) {}
 
 void SiegeSoundsController::addAllSoundsFromAssetsManager(const AdvancedAssetsManager& assets) {
     for (const std::string& name : assets.getSoundNames()) {

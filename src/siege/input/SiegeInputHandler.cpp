@@ -13,7 +13,8 @@
 
 SiegeInputHandler::SiegeInputHandler(SiegeContext& context) : context_(context) {
     if (Stage* stage = context_.stage())
-        stage->on<TouchEvent>(EventType::TOUCH, [this](TouchEvent& e) { onTouch(e); }, life_.guard());
+        stage->on<TouchEvent>(
+            EventType::TOUCH, [this](TouchEvent& e) { onTouch(e); }, life_.guard());
 }
 
 SiegeInputHandler::~SiegeInputHandler() = default;
@@ -50,7 +51,8 @@ void SiegeInputHandler::pinchStep(const Touch& a, const Touch& b) {
     scaling_ = true;
     pinchCenterX_ = (a.globalX + b.globalX) / 2;
     const double now = std::hypot(a.globalX - b.globalX, a.globalY - b.globalY);
-    const double before = std::hypot(a.previousGlobalX - b.previousGlobalX, a.previousGlobalY - b.previousGlobalY);
+    const double before =
+        std::hypot(a.previousGlobalX - b.previousGlobalX, a.previousGlobalY - b.previousGlobalY);
     // Fingers that stood on one point give no ratio; the zoom then stays.
     pinchValue_ = before > 0 ? now / before : 1;
 }

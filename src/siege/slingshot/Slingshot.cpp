@@ -60,7 +60,8 @@ std::shared_ptr<DisplayObject> Slingshot::getMonkeyLayer(int n, SiegeContext& c)
     }
 }
 
-Slingshot::Slingshot(SiegeContext& c) : SiegeIncorporialObject(c, std::make_shared<GraphicalObject>()), siege_(c) {
+Slingshot::Slingshot(SiegeContext& c)
+    : SiegeIncorporialObject(c, std::make_shared<GraphicalObject>()), siege_(c) {
     graphics->centerX = graphics->centerY = false;
     graphics->setName("slingshot");
     // A pad that catches a pull near the monkey where the picture is transparent.
@@ -107,19 +108,25 @@ void Slingshot::setState(int value, bool silent) {
         case STATE_IDLE:
             head_->setState(LOOK_IDLE);
             // A max clip under way plays to its end and then rests.
-            if (snakeMaxPlaying) snake_->resetState = LOOK_IDLE;
-            else snake_->setState(LOOK_IDLE);
+            if (snakeMaxPlaying)
+                snake_->resetState = LOOK_IDLE;
+            else
+                snake_->setState(LOOK_IDLE);
             setStringLook(0);
             break;
         case STATE_STRETCHED:
             head_->setState(LOOK_STRETCHED);
-            if (snakeMaxPlaying) snake_->resetState = LOOK_STRETCHED;
-            else snake_->setState(LOOK_STRETCHED);
+            if (snakeMaxPlaying)
+                snake_->resetState = LOOK_STRETCHED;
+            else
+                snake_->setState(LOOK_STRETCHED);
             setStringLook(1);
             strings->reset();
             if (sounds && !silent) {
-                if (state_ == STATE_IDLE) sounds->playSoundSlingshotPull();
-                else sounds->playSoundSlingshotPullMid();
+                if (state_ == STATE_IDLE)
+                    sounds->playSoundSlingshotPull();
+                else
+                    sounds->playSoundSlingshotPullMid();
             }
             break;
         case STATE_HIT:
