@@ -1,0 +1,279 @@
+#include "siege/SiegeScr.h"
+
+#include "data/model/LevelFiles.h"
+#include "data/user/UserDataController.h"
+#include "engine/audio/MusicController.h"
+#include "global/AppContext.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "siege/SiegeContext.h"
+#include "siege/game/ShootingContext.h"
+#include "siege/game/ShootingLogic.h"
+#include "siege/game/SiegeSoundsController.h"
+#include "siege/hud/Hud.h"
+#include "siege/input/InputEvent.h"
+#include "siege/input/SiegeInputHandler.h"
+#include "siege/slingshot/Slingshot.h"
+#include "siege/world/SiegeWorld.h"
+#include "siege/world/camera/SiegeCamera.h"
+#include "ui/component/LoadingAnimation.h"
+#include "ui/popups/Alerto.h"
+#include "ui/popups/Confirmo.h"
+#include "ui/screen/InterscreenData.h"
+
+namespace {
+LevelLists toLevelLists(const MapData& map) {
+    LevelLists l;
+    l.blocks.emplace();
+    for (const auto& b : map.blocks)
+        l.blocks->push_back({b.x, b.y, b.r, b.mat.value_or(0), b.mdl.value_or(0)});
+    l.targets.emplace();
+    for (const auto& t : map.targets) l.targets->push_back({t.x, t.y, t.r});
+    l.name = map.name;
+    return l;
+}
+}  // namespace
+
+std::shared_ptr<BaseScr> makeSiegeScreen() { return std::make_shared<SiegeScr>(); }
+
+SiegeScr::SiegeScr() = default;
+SiegeScr::~SiegeScr() = default;
+
+void SiegeScr::initialize() {
+    AppContext& app = appContext ? *appContext : AppContext::singleton();
+    appContext = &app;
+    context_ = std::make_unique<SiegeContext>(*this, app);
+    app.frameRate(60);
+    if (app.musicCtrl) app.musicCtrl->stopCurrentTrack();
+    backButtonHandler = [this] { onBackButton(); };
+    if (app.assets) {
+        auto clock = std::make_shared<LoadingAnimation>(*app.assets);
+        loading_ = clock.get();
+        addChild(clock);
+    }
+}
+
+void SiegeScr::startLoading() {
+    if (!context_) initialize();
+    SiegeContext& c = *context_;
+    c.backgroundID = LevelFiles::getCampaignBackground(hasInitMap ? initMapData.levelNum : 1);
+    c.buildingAllowed = gameMode == GameMode::REBUILDING;
+    c.worldAssets().enqueue({"assets/siege/"});
+    if (c.buildingAllowed) c.assetsUI().enqueue({"assets/atlas_siege_ui_building/"});
+    c.assetsUI().enqueue({"assets/atlas_siege_ui_shooting/", "assets/atlas_siege_end_screen_single/"});
+    c.worldAssets().enqueue({"assets/siege_backgrounds/" + std::to_string(c.backgroundID) + "/"});
+    c.worldAssets().init(1, [this, g = life_.guard()](float r) {
+        if (g.alive()) onProgress(r);
+    });
+}
+
+void SiegeScr::onProgress(float ratio) {
+    SiegeContext& c = *context_;
+    // The clock fills to one half with the world's pictures and to the whole with the HUD's.
+    const float progress =
+        (ratio + (c.worldAssets().assetsReady() && c.assetsUI().scaleFactor() != 1 ? 1 : 0)) * 0.5f;
+    shownProgress_ += (progress - shownProgress_) * static_cast<float>(PROGRESS_FOLLOW);
+    if (loading_) loading_->setProgress(shownProgress_);
+    if (ratio < 1) return;
+    if (!c.assetsUI().assetsReady()) {
+        c.assetsUI().init(1.0f / appContext->scaleFactor(), [this, g = life_.guard()](float r) {
+            if (g.alive()) onProgress(r);
+        });
+    } else if (!started_) {
+        startGame();
+    }
+}
+
+void SiegeScr::startGame() {
+    started_ = true;
+    if (loading_) {
+        loading_->removeFromParent(true);
+        loading_ = nullptr;
+    }
+    SiegeContext& c = *context_;
+    c.init(gameMode);
+    c.siegeSounds()->addAllSoundsFromAssetsManager(c.worldAssets());
+    c.siegeSounds()->addAllSoundsFromAssetsManager(c.assetsUI());
+    c.input()->on<InputEvent>(
+        InputEvent::VOID_MOVE, [this](InputEvent& e) { onSlide(e); }, life_.guard());
+    c.input()->on<InputEvent>(
+        InputEvent::VOID_MOVE_END,
+        [this](InputEvent&) {
+            auto& g = context_->world()->graphics();
+            g.setPosition(static_cast<float>(static_cast<int>(g.x())),
+                          static_cast<float>(static_cast<int>(g.y())));
+        },
+        life_.guard());
+    c.input()->on<InputEvent>(
+        InputEvent::PINCH, [this](InputEvent& e) { onPinch(e); }, life_.guard());
+    auto slingshot = std::make_unique<Slingshot>(c);
+    c.world()->graphics().addSlingshot(*slingshot);
+    slingshot->setXY(SLINGSHOT_X, SLINGSHOT_Y);
+    Slingshot* raw = slingshot.get();
+    c.world()->graphics().slingshotState = [raw](int state) { raw->setState(state, true); };
+    c.setSlingshot(std::move(slingshot));
+    c.camera()->setZoom(1);
+    c.camera()->setX(0);
+    c.camera()->setY(0);
+    if (hasInitMap) loadMap(initMapData);
+    if (gameMode == GameMode::REBUILDING) {
+        for (bool b : {false, true, false, true}) c.setBuildMode(b);
+    } else {
+        c.setBuildMode(false);
+    }
+    playGameMusic();
+    c.world()->graphics().updateBackground(0);
+    fadeCurtain(CURTAIN_START, false);
+}
+
+void SiegeScr::playGameMusic() {
+    MusicController* music = appContext->musicCtrl;
+    if (!music) return;
+    if (auto sound = context_->worldAssets().getSound("music-shooting")) {
+        music->addTrack("game", sound);
+        music->setCurrentTrack("game");
+    }
+}
+
+void SiegeScr::loadMap(const MapData& map, bool init) {
+    SiegeContext& c = *context_;
+    c.uiJuggler().removeTweens(&c.time());
+    c.time().speed = 1;
+    if (&map != &initMapData) initMapData = map;
+    hasInitMap = true;
+    c.world()->loadLevel(toLevelLists(initMapData), init);
+    if (initMapData.campaignMeta) c.campaignMapMeta = initMapData.campaignMeta;
+    c.shooting()->logic->onGameStart();
+}
+
+void SiegeScr::restartInitLevel() {
+    if (!hasInitMap || !context_) return;
+    if (popup_) popup_->removeFromParent(true);
+    loadMap(initMapData, false);
+    playGameMusic();
+    context_->setPaused(false);
+    fadeCurtain(CURTAIN_RESTART, false);
+}
+
+void SiegeScr::onSlide(InputEvent& e) {
+    SiegeContext& c = *context_;
+    SiegeCamera* camera = c.camera();
+    c.uiJuggler().removeTweens(camera);
+    camera->followFlyingProj = false;
+    // The vertical slide is damped: strongly while shooting, less while building.
+    const int dy = static_cast<int>(e.delta.y) >> (c.buildMode() ? 1 : 3);
+    camera->move(e.delta.x, dy);
+}
+
+void SiegeScr::onPinch(InputEvent& e) {
+    SiegeCamera* camera = context_->camera();
+    camera->zoomCenterX = e.centerX;
+    camera->setZoom(camera->zoom() + (e.diff - 1) * PINCH_FACTOR);
+}
+
+void SiegeScr::fadeCurtain(double seconds, bool in, std::function<void()> then) {
+    if (!stage()) return;
+    auto cover = std::make_shared<Quad>(static_cast<float>(stage()->stageWidth()),
+                                        static_cast<float>(stage()->stageHeight()), 0x000000);
+    cover->setTouchable(false);
+    cover->setAlpha(in ? 0 : 1);
+    Quad* raw = cover.get();
+    addChild(cover);
+    context_->uiJuggler().tween(raw, seconds).alpha(in ? 1 : 0).ease(Ease::out).then([raw, in, then] {
+        if (!in) raw->removeFromParent(true);
+        if (then) then();
+    });
+}
+
+void SiegeScr::registerPopup(PopupBase* popup) {
+    if (popup_ && popup_ != popup) {
+        PopupBase* old = popup_;
+        popup_ = nullptr;
+        old->removeFromParent(true);
+    }
+    popup_ = popup;
+    if (context_) context_->setPaused(true);
+    popup->addDeathListener([this, popup, g = life_.guard()] {
+        if (!g.alive() || popup_ != popup) return;
+        popup_ = nullptr;
+        if (context_) context_->setPaused(false);
+    });
+}
+
+PopupBase* SiegeScr::popAlerto(const std::string& message, std::function<void()> then) {
+    Alerto* a = Alerto::addTo(this, message);
+    registerPopup(a);
+    if (then) a->addDeathListener(std::move(then));
+    return a;
+}
+
+PopupBase* SiegeScr::popConfirmo(const std::string& text, std::function<void()> onOk,
+                                 std::function<void()> onCancel, float widthPercent, bool yesNo) {
+    Confirmo* c = Confirmo::addTo(stage() ? static_cast<DisplayObjectContainer*>(stage()) : this, text,
+                                  std::move(onOk), std::move(onCancel), widthPercent, yesNo);
+    registerPopup(c);
+    return c;
+}
+
+void SiegeScr::showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid) {
+    const int bananas = paid.base_bananas + paid.reward1 + paid.reward2 + paid.reward3;
+    const std::string stars = result.stars == 1 ? "1 star" : std::to_string(result.stars) + " stars";
+    popAlerto((result.stars ? "Well done! " + stars : std::string("No stars this time")) +
+                  "\nYou earn: " + std::to_string(bananas) + " bananas",
+              [this, g = life_.guard()] {
+                  if (g.alive()) leaveGame();
+              });
+}
+
+void SiegeScr::onButtonShop() {
+    // The shop overlay is registered by the application; without it the game simply resumes.
+    if (context_) context_->setPaused(false);
+}
+
+void SiegeScr::onButtonExit() {
+    if (!context_) return;
+    const bool firstShotPending = context_->shooting() && context_->shooting()->gameResult.shotsCount == 0;
+    if (GameModes::skipExitConfirmation(gameMode) || (gameMode == GameMode::TEST && firstShotPending)) {
+        leaveGame();
+        return;
+    }
+    popConfirmo(
+        std::string(GameModes::exitConfirmationText(gameMode)),
+        [this] {
+            if (gameMode == GameMode::CHALLENGE || gameMode == GameMode::PUBLIC)
+                context_->shooting()->logic->surrender();
+            else
+                leaveGame();
+        },
+        [this] { context_->setPaused(false); });
+}
+
+void SiegeScr::onBackButton() {
+    if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    onButtonExit();
+}
+
+void SiegeScr::leaveGame() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (appContext && appContext->userDataCtrl) appContext->userDataCtrl->temporaryBananasOffset = 0;
+    setTouchable(false);
+    if (context_) context_->setPaused(true);
+    if (appContext && appContext->musicCtrl) {
+        appContext->musicCtrl->unpause();
+        appContext->musicCtrl->removeTrack("game");
+    }
+    fadeCurtain(CURTAIN_LEAVE, true, [this, g = life_.guard()] {
+        if (!g.alive()) return;
+        Event e(nextScrID.value_or("back"));
+        dispatchEvent(e);
+    });
+}
+
+void SiegeScr::dispose() {
+    life_.end();
+    if (appContext && appContext->interscreenData) appContext->interscreenData->currentSinglePlayerLevelN = 0;
+    if (context_) context_->dispose();
+    BaseScr::dispose();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The screen on which every siege game is played. It loads the siege pictures behind a filling
+// clock, builds the game's context, places the slingshot, loads the level and sets the game up for
+// its mode; then it hosts the game: camera gestures, one popup at a time with the game paused, the
+// exit question and the back key. It leaves by fading to black and naming the next screen.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/model/GameMode.h"
+#include "data/model/MapData.h"
+#include "data/model/ShootingGameResult.h"
+#include "data/model/SiegeSingleplayerRewards.h"
+#include "platform/core/Lifetime.h"
+#include "ui/screen/BaseScr.h"
+
+class DisplayObject;
+class InputEvent;
+class LoadingAnimation;
+class PopupBase;
+class SiegeContext;
+
+class SiegeScr : public BaseScr {
+public:
+    static constexpr double PROGRESS_FOLLOW = 0.3;
+    static constexpr float SLINGSHOT_X = 150, SLINGSHOT_Y = 250;
+    static constexpr double CURTAIN_START = 0.99, CURTAIN_RESTART = 1, CURTAIN_LEAVE = 0.5;
+    static constexpr double PINCH_FACTOR = 0.333;
+
+    SiegeScr();
+    ~SiegeScr() override;
+
+    GameMode gameMode = GameMode::UNDEFINED;
+    MapData initMapData;
+    bool hasInitMap = false;
+    std::optional<std::string> nextScrID;
+
+    // Loads the pictures; the game starts once both asset managers are ready.
+    void startLoading();
+    void loadMap(const MapData& map, bool init = true);
+    void restartInitLevel();
+    void leaveGame();
+    void onButtonShop();
+    void onButtonExit();
+    PopupBase* popAlerto(const std::string& message, std::function<void()> then = {});
+    PopupBase* popConfirmo(const std::string& text, std::function<void()> onOk,
+                           std::function<void()> onCancel, float widthPercent = 60, bool yesNo = false);
+    // The end of a campaign game: what was won and paid, and a way on.
+    void showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid);
+
+    SiegeContext* context() const { return context_.get(); }
+    bool gameStarted() const { return started_; }
+    bool leaving() const { return leaving_; }
+    PopupBase* currentPopup() const { return popup_; }
+    void onBackButton() override;
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    void onProgress(float ratio);
+    void startGame();
+    void registerPopup(PopupBase* popup);
+    void onSlide(InputEvent& e);
+    void onPinch(InputEvent& e);
+    void fadeCurtain(double seconds, bool in, std::function<void()> then = {});
+    void playGameMusic();
+
+    std::unique_ptr<SiegeContext> context_;
+    LoadingAnimation* loading_ = nullptr;
+    PopupBase* popup_ = nullptr;
+    float shownProgress_ = 0;
+    bool started_ = false;
+    bool leaving_ = false;
+    Lifetime life_;
+};
+
+// What the screen table builds for the siege screen.
+std::shared_ptr<BaseScr> makeSiegeScreen();

@@ -1,0 +1,45 @@
+#pragma once
+// Turns every touch of the siege screen into a named gesture: the two-finger pinch and the camera
+// slide for everybody, and, while shooting, the pull of the slingshot, its release and the tap
+// that fires a projectile's ability. A touch on the HUD is left to the HUD's own buttons.
+
+#include <memory>
+
+#include "platform/core/Lifetime.h"
+#include "platform/display/Geometry.h"
+#include "siege/events/SiegeEventDispatcher.h"
+
+class SiegeContext;
+class TouchEvent;
+struct Touch;
+
+class SiegeInputHandler : public SiegeEventDispatcher {
+public:
+    static constexpr double MIN_MOVE_DELTA = 8;
+
+    explicit SiegeInputHandler(SiegeContext& context);
+    ~SiegeInputHandler() override;
+
+    bool movingCamera() const { return movingCamera_; }
+    bool moving() const { return moving_; }
+    void dispose();
+
+private:
+    void onTouch(TouchEvent& event);
+    void pinchStep(const Touch& a, const Touch& b);
+    void singleTouchStep(const Touch& touch);
+    void handleShootingTouch(const Touch& touch);
+    void endTouch();
+
+    SiegeContext& context_;
+    bool moving_ = false;
+    bool scaling_ = false;
+    bool movingCamera_ = false;
+    double pinchValue_ = 1;
+    double pinchCenterX_ = 0;
+    Point delta_{};
+    Point deltaTotal_{};
+    Point locationWorld_{};
+    bool disposed_ = false;
+    Lifetime life_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The slingshot's band: two strings from the fork's posts to the pocket, and the pocket with the
+// loaded projectile. It bounds the player's pull, draws the strings to it and yields the launch
+// angle and power; when let go the pocket swings back to rest. Positions are in the band's frame:
+// display axes (y down) with the origin midway between the posts.
+
+#include <memory>
+
+#include "platform/core/Lifetime.h"
+#include "platform/display/Geometry.h"
+#include "siege/graphics/GraphicalObject.h"
+
+class Image;
+class SiegeContext;
+class SmartDisplayObject;
+class Texture;
+
+class SlingshotStrings : public GraphicalObject {
+public:
+    static constexpr double MAX_STRETCH = 160;
+    static constexpr double MAX_STRETCH_AT_SHAFT = 20;
+    // The fork's handle, from +x towards +y (down): a little left of straight down.
+    static constexpr double SHAFT_ANGLE = 1.61;
+    static constexpr double SHAFT_ANGLE_MAX_PROXIMITY = 0.4;
+    static constexpr float STRING_THICKNESS = 8;
+    static constexpr double SNAP_BACK_TIME = 1;
+
+    SlingshotStrings(std::shared_ptr<SmartDisplayObject> front, std::shared_ptr<SmartDisplayObject> back,
+                     SiegeContext& context);
+
+    // The posts in the slingshot picture's display coordinates; the pocket goes to rest.
+    void setStringsPosition(Point post1, Point post2);
+    void setProjectile(std::shared_ptr<Texture> texture, double size);
+    void clearProjectile();
+    void setPocketPosition(Point p);
+    // The world direction opposite to the pull, from 0 to 2 pi.
+    double getStretchAngle() const;
+    double getStretchPower() const;
+    void reset();
+    void onRelease();
+    Point pocket() const { return pocket_; }
+
+    std::shared_ptr<Image> projectileContainer;
+    double projectileRadius = 0;
+    std::shared_ptr<SmartDisplayObject> string1;
+    std::shared_ptr<SmartDisplayObject> string2;
+
+private:
+    void drawString(SmartDisplayObject& string, Point post, Point end);
+
+    SiegeContext& context_;
+    Point post1_{}, post2_{};
+    Point pocket_{};
+    double angle_ = 0;
+    double length_ = 0;
+    Lifetime life_;
+};
