@@ -129,9 +129,13 @@ TEST_F(DrawingTest, QuadsOfOneTextureGoOutAsOneDrawCall) {
     DisplayEngine engine(320, 240);
     auto tex = Texture::fromBitmap(solid(8, 8, 255, 0, 0));
     for (int i = 0; i < 50; ++i) engine.stage().add<Image>(tex)->setPosition(i * 4.0f, i * 2.0f);
-    Gpu::get().present();
+    // Drawn into a picture: the hidden window's own surface is no place for tests to draw.
+    RenderTexture picture(320, 240);
+    Gpu::get().setTarget(picture.texture()->gpu());
+    const int before = Gpu::get().drawCallsThisFrame();
     engine.render();
-    EXPECT_EQ(Gpu::get().drawCallsThisFrame(), 1);
+    EXPECT_EQ(Gpu::get().drawCallsThisFrame() - before, 1);
+    Gpu::get().setTarget(nullptr);
 }
 
 TEST_F(DrawingTest, RenderTextureHoldsWhatWasDrawnWithClipping) {

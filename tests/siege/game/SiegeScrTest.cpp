@@ -82,7 +82,8 @@ TEST_F(SiegeScrTest, ALevelLoadsWithItsBlocksTargetsAndSlingshot) {
     ASSERT_TRUE(s.gameStarted());
     SiegeContext& c = *s.context();
     EXPECT_FALSE(c.buildMode());
-    EXPECT_EQ(c.world()->objectsCount, static_cast<int>(s.initMapData.blocks.size() + s.initMapData.targets.size()));
+    EXPECT_EQ(c.world()->objectsCount,
+              static_cast<int>(s.initMapData.blocks.size() + s.initMapData.targets.size()));
     EXPECT_EQ(c.shooting()->scoreMax, static_cast<int>(s.initMapData.targets.size()));
     ASSERT_NE(c.slingshot(), nullptr);
     EXPECT_TRUE(c.campaignMapMeta.has_value());
