@@ -1,6 +1,7 @@
 #pragma once
-// Reads a level file (the JSON file form: "blocks" with x, y, r, mat and mdl, "targets" with x, y
-// and r) into the world's level lists, refusing anything the world could not build.
+// Reads a level file (the file form of the level record: "blocks" with x, y, r, mat and mdl,
+// "targets" with x, y and r) into the world's level lists. The record's own reading decides
+// what is refused, as it does for the game.
 
 #include <string>
 

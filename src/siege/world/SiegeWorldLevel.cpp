@@ -53,6 +53,9 @@ void SiegeWorld::removeObject(SiegeObject& o) {
     if (o.physics) physics_->removeChild(*o.physics);
     if (o.graphics) o.graphics->removeFromParent(true);
     o.dispose();
+    // A contact is recorded by each side at its own collision, and a side that was already dead
+    // records none; so others may still hold the removed object where it never held them.
+    for (const auto& other : objects_) std::erase(other->contacts, &o);
     o.inPlay = false;
     objectsCount -= 1;
     allAsleep_ = false;

@@ -1,0 +1,50 @@
+// The camera follows a shot out towards the tower and comes back to the slingshot once the level
+// rests; every kind of object shows on its own display layer, at its world point with y turned.
+
+#include "SiegeAbilityScene.h"
+#include "siege/graphics/GraphicalObject.h"
+#include "siege/graphics/GraphicalWorld.h"
+#include "siege/world/camera/SiegeCamera.h"
+
+using namespace siegetest;
+
+TEST(SiegeCamera, FollowsTheShotAndComesBackWhenAllRests) {
+    Game g;
+    g.load(tower());
+    g.untilRest();
+    SiegeCamera& camera = *g.context->camera();
+    EXPECT_EQ(camera.x(), 0);
+    Projectile& p = g.context->shoot(ProjectileFactory::STEEL, 0.35, 0.75);
+    double farthest = 0;
+    for (int i = 0; i < 60 && g.world().objects().back().get() == &p; ++i) {
+        g.frames(1);
+        farthest = std::max(farthest, camera.x());
+        // Never ahead of the shot: it stays in the right part of the screen.
+        EXPECT_LT(camera.x(), p.x());
+    }
+    EXPECT_GT(farthest, 200);
+    g.untilRest();
+    // The way back waits half a second and takes 1.66 s of real time.
+    g.frames(60 * 3);
+    EXPECT_NEAR(camera.x(), 0, 1);
+    EXPECT_NEAR(g.world().graphics().x(), 0, 1);
+}
+
+TEST(SiegeCamera, ObjectsShowOnTheirLayersAtTheirWorldPoints) {
+    AbilityScene s;
+    s.blocksAt({{800, 16, 0, WOOD, SQUARE_M}});
+    GraphicalWorld& gw = s.world().graphics();
+    Block& b = *s.block(0);
+    Projectile& p = s.place(ProjectileFactory::TNT, 900, 200);
+    s.frames(1);
+    for (SiegeObject* o : {static_cast<SiegeObject*>(&b), static_cast<SiegeObject*>(&p)}) {
+        EXPECT_EQ(o->graphics->parent(), &gw.layer(GraphicalWorld::LAYER_GAME_DYNAMIC)) << o->toString();
+        EXPECT_NEAR(o->graphics->x(), o->x(), 1e-3);
+        EXPECT_NEAR(o->graphics->y(), -o->y(), 1e-3);
+    }
+    const int clips = gw.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren();
+    s.context->tap(0, 0);
+    EXPECT_GT(gw.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren(), clips);
+    // The thorns and the scenery stay on the static layer; nothing of the level is there.
+    EXPECT_GE(gw.layer(GraphicalWorld::LAYER_GAME_STATIC).numChildren(), 2);
+}
