@@ -100,7 +100,8 @@ void Tween::advanceTime(double time) {
         for (const auto& c : channels_) write(c, c.start + (c.end - c.start) * eased);
         if (onUpdate_) onUpdate_();
 
-        if (previous < totalTime_ && currentTime_ >= totalTime_) {
+        // A tween of no duration ends on its first step.
+        if ((previous < totalTime_ || totalTime_ <= 0) && currentTime_ >= totalTime_) {
             const bool again = totalTime_ > 0 && (repeatCount_ == 0 || repeatCount_ > 1);
             if (again) {
                 currentTime_ = -repeatDelay_;

@@ -96,6 +96,13 @@ void GraphicalWorld::buildScenery(ISiegeContext& context) {
     line->setWidth(static_cast<float>(levelBounds_.width()));
     line->setPosition(static_cast<float>(levelBounds_.x1()), -levelTop - line->height());
     limitTop = addChildToLayer(LAYER_GAME_STATIC, line);
+    // The marks of the buildable area show only in the editor's build mode.
+    for (DisplayObject* mark :
+         {static_cast<DisplayObject*>(flag1), static_cast<DisplayObject*>(flag2),
+          static_cast<DisplayObject*>(outsideDim), static_cast<DisplayObject*>(limitTop)}) {
+        mark->setVisible(false);
+        mark->setAlpha(0);
+    }
 }
 
 void GraphicalWorld::addSlingshot(SiegeIncorporialObject& s) {

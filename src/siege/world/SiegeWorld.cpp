@@ -1,5 +1,7 @@
 #include "siege/world/SiegeWorld.h"
 
+#include "global/AppContext.h"
+
 #include <cmath>
 
 #include "engine/TimeManager.h"
@@ -27,7 +29,9 @@ constexpr double THORNS_GAP = 100, THORNS_OVERLAP = 20;
 
 SiegeWorld::SiegeWorld(ISiegeContext& context)
     : sloMo(context), context_(context), particleEmitter_(context) {
-    graphics_ = std::make_shared<GraphicalWorld>(context, worldBounds, levelBounds);
+    // Mode changes animate on the application's UI scheduler; without one (headless) they stand still.
+    graphics_ = std::make_shared<GraphicalWorld>(context, worldBounds, levelBounds,
+                                                 AppContext::singleton().uiJuggler);
     physics_ = std::make_unique<PhysicalWorld>(worldBounds);
     physics_->setGravity(context.settings().SIEGE_PHYSICS_GRAVITY);
     objects_.reserve(256);

@@ -110,6 +110,17 @@ TEST(DisplayList, DelayedTweenStartsFromValuesAtTheEndOfItsDelay) {
     EXPECT_FLOAT_EQ(q->x(), 100);
 }
 
+TEST(DisplayList, ATweenOfNoDurationSetsItsValuesAndEndsAtOnce) {
+    DisplayEngine engine(100, 100);
+    auto* q = engine.stage().add<Quad>(10, 10);
+    bool done = false;
+    engine.juggler().tween(q, 0).alpha(0.3f).then([&] { done = true; });
+    engine.advanceTime(0.016);
+    EXPECT_FLOAT_EQ(q->alpha(), 0.3f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(engine.juggler().containsTweens(q));
+}
+
 TEST(DisplayList, RepeatingReversedTweenGoesThereAndBack) {
     DisplayEngine engine(100, 100);
     auto* q = engine.stage().add<Quad>(10, 10);
