@@ -12,6 +12,7 @@
 class DisplayEngine;
 class DisplayRoot;
 class Window;
+class AppStart;
 class Sprite;
 class LostContextHandler;
 class NativePicture;
@@ -53,6 +54,7 @@ private:
 
     Settings settings_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<AppStart> appStart_;
     std::unique_ptr<DisplayEngine> engine_;
     std::unique_ptr<LostContextHandler> lostContextHandler_;
     DisplayRoot* root_ = nullptr;
