@@ -40,12 +40,13 @@ const std::vector<std::string> ANALYTICS_KEYS{"T2MENUSANDSIEGE00001", "T2CRASHRE
 }  // namespace
 
 const std::vector<std::string>& AppStart::FIRST_ASSETS() {
-    static const std::vector<std::string> paths{"assets/ui_challenge_results/", "assets/menus/", "assets/main/",
-                                                "assets/NoLevelPreview.png"};
+    static const std::vector<std::string> paths{"assets/ui_challenge_results/", "assets/menus/",
+                                                "assets/main/", "assets/NoLevelPreview.png"};
     return paths;
 }
 
-AppStart::AppStart(std::string serverUrl) : context_(AppContext::singleton()), serverUrl_(std::move(serverUrl)) {}
+AppStart::AppStart(std::string serverUrl)
+    : context_(AppContext::singleton()), serverUrl_(std::move(serverUrl)) {}
 
 AppStart::~AppStart() {
     shutdown();
@@ -121,10 +122,14 @@ void AppStart::init(Stage& stage, Juggler& uiJuggler) {
     uiSoundsManager_ = std::make_unique<UISoundsController>(nullptr, audio.sfxEnabled());
     context_.uiSoundsManager = uiSoundsManager_.get();
     const Guard owner = life_.guard();
-    audio.on(AudioPreferences::EVENT_SFX_MUTED, [this] { uiSoundsManager_->mute(); }, owner);
-    audio.on(AudioPreferences::EVENT_SFX_UNMUTED, [this] { uiSoundsManager_->unmute(); }, owner);
-    audio.on(AudioPreferences::EVENT_MZK_MUTED, [this] { musicCtrl_->mute(); }, owner);
-    audio.on(AudioPreferences::EVENT_MZK_UNMUTED, [this] { musicCtrl_->unmute(); }, owner);
+    audio.on(
+        AudioPreferences::EVENT_SFX_MUTED, [this] { uiSoundsManager_->mute(); }, owner);
+    audio.on(
+        AudioPreferences::EVENT_SFX_UNMUTED, [this] { uiSoundsManager_->unmute(); }, owner);
+    audio.on(
+        AudioPreferences::EVENT_MZK_MUTED, [this] { musicCtrl_->mute(); }, owner);
+    audio.on(
+        AudioPreferences::EVENT_MZK_UNMUTED, [this] { musicCtrl_->unmute(); }, owner);
 
     interscreenData_ = std::make_unique<InterscreenData>();
     context_.interscreenData = interscreenData_.get();
@@ -136,7 +141,8 @@ void AppStart::init(Stage& stage, Juggler& uiJuggler) {
     context_.uiJuggler = &uiJuggler;
 
     // A failed request leaves the configuration as it was loaded, without a word.
-    serverDataCtrl_->getConfig(Conf::ig().VERSION, [this](const nlohmann::json& reply) { onConfigUpdate(reply); });
+    serverDataCtrl_->getConfig(Conf::ig().VERSION,
+                               [this](const nlohmann::json& reply) { onConfigUpdate(reply); });
 
     startAnalytics();
     AdsManager::singleton().init();
@@ -158,9 +164,11 @@ void AppStart::startAnalytics() {
 }
 
 void AppStart::buildThemeAndSounds() {
-    theme_ = std::make_unique<UISkin>(*context_.stage, assets_->getTextureAtlas(THEME_ATLAS), context_.scaleFactor());
+    theme_ = std::make_unique<UISkin>(*context_.stage, assets_->getTextureAtlas(THEME_ATLAS),
+                                      context_.scaleFactor());
     SoundsController::NamedSounds sounds;
-    for (const std::string& name : assets_->getSoundNames()) sounds.emplace_back(name, assets_->getSound(name));
+    for (const std::string& name : assets_->getSoundNames())
+        sounds.emplace_back(name, assets_->getSound(name));
     uiSoundsManager_->addSounds(sounds);
 }
 

@@ -34,6 +34,7 @@ public:
     // One native frame of the given real time.
     void frame(double seconds, bool draw = true);
     void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
 
     void onDeactivated();
     void onActivated();

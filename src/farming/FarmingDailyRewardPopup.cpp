@@ -41,7 +41,8 @@ void FarmingDailyRewardPopup::initContent() {
     contentContainer->addChild(std::move(icon));
 
     burst();
-    timer.on(Timer::TIMER, [this] { burst(); }, guard());
+    timer.on(
+        Timer::TIMER, [this] { burst(); }, guard());
     timer.start();
     on<EnterFrameEvent>(
         EventType::ENTER_FRAME, [this](EnterFrameEvent& e) { particles.update(e.passedTime); }, guard());

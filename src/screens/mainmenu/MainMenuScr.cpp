@@ -1,11 +1,11 @@
 #include "screens/mainmenu/MainMenuScr.h"
 
 #include "data/user/UserDataController.h"
+#include "engine/GameContext.h"
 #include "engine/ads/AdsManager.h"
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/audio/UISoundsController.h"
 #include "engine/display/DisplayObjects.h"
-#include "engine/GameContext.h"
 #include "engine/display/ShiningRays.h"
 #include "farming/FarmingDailyRewardPopup.h"
 #include "global/AppContext.h"
@@ -45,9 +45,12 @@ void MainMenuScr::initialize() {
     } else {
         auto login = std::make_shared<UIButton>();
         login->setName("LOGIN");
-        login->onClickedSoundCallback = [] { AppContext::singleton().uiSoundsManager->playSoundScreenLeave(); };
+        login->onClickedSoundCallback = [] {
+            AppContext::singleton().uiSoundsManager->playSoundScreenLeave();
+        };
         login->oneTimeTriggerOnly = true;
-        login->on(EventType::TRIGGERED, [this] { leave(ScreenIds::LOGIN_SCREEN); }, guard());
+        login->on(
+            EventType::TRIGGERED, [this] { leave(ScreenIds::LOGIN_SCREEN); }, guard());
         loginBtn = addChild(std::move(login));
         loginBtn->setLabel("LOGIN");
         loginBtn->validate();
@@ -70,7 +73,8 @@ void MainMenuScr::addLogoAndRays() {
     logoImage->setPosition(logoX, logoY);
     logo = addChild(std::move(logoImage));
     playBtn = addChild(leavingButton("play", ScreenIds::LEVELSLIST_SCREEN));
-    playBtn->setPosition(DisplayObjects::half(static_cast<float>(stage()->stageWidth())), bg->y() + PLAY_Y * s);
+    playBtn->setPosition(DisplayObjects::half(static_cast<float>(stage()->stageWidth())),
+                         bg->y() + PLAY_Y * s);
 }
 
 void MainMenuScr::addBottomRow() {
@@ -82,7 +86,8 @@ void MainMenuScr::addBottomRow() {
     if (GameContext::onIOS) return;
     auto quit = std::make_shared<CloseButton>();
     quit->setName("quit");
-    quit->on(EventType::TRIGGERED, [this] { askToExit(); }, guard());
+    quit->on(
+        EventType::TRIGGERED, [this] { askToExit(); }, guard());
     quitBtn = addChild(std::move(quit));
     quitBtn->validate();
     DisplayObjects::centerPivots(*quitBtn);
@@ -111,7 +116,8 @@ void MainMenuScr::addLoggedInRow() {
     video->setName("freeVideo");
     DisplayObjects::centerPivots(*video);
     videoBtn = addChild(std::move(video));
-    videoBtn->setPosition(giftsBtn->x() + giftsBtn->pivotX() + MARGIN * s + videoBtn->pivotX(), giftsBtn->y());
+    videoBtn->setPosition(giftsBtn->x() + giftsBtn->pivotX() + MARGIN * s + videoBtn->pivotX(),
+                          giftsBtn->y());
 
     if (user.userBananaGift > 0) {
         auto stamp = context->assets->getImage("new-stamp");
@@ -124,7 +130,8 @@ void MainMenuScr::addLoggedInRow() {
     }
 }
 
-std::shared_ptr<TextureButton> MainMenuScr::leavingButton(const std::string& picture, std::string_view target) {
+std::shared_ptr<TextureButton> MainMenuScr::leavingButton(const std::string& picture,
+                                                          std::string_view target) {
     auto button = std::make_shared<TextureButton>(
         context->assets->getTexture(picture), "", [this, target] { leave(target); },
         [] { AppContext::singleton().uiSoundsManager->playSoundScreenLeave(); }, true);

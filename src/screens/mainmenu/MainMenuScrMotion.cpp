@@ -29,15 +29,17 @@ void MainMenuScr::animateIn() {
         DisplayObject* part;
         double delay;
     };
-    const Entry entries[] = {{logo, 0},        {playBtn, 0.06},     {giftsBtn, 0.12}, {videoBtn, 0.18},
+    const Entry entries[] = {{logo, 0},           {playBtn, 0.06}, {giftsBtn, 0.12}, {videoBtn, 0.18},
                              {settingsBtn, 0.24}, {quitBtn, 0.30}, {loginBtn, 0.42}, {greeting, 0.12}};
     for (const Entry& e : entries) {
         if (!e.part) continue;
         // The bouncing gifts button keeps its own tweens.
         if (e.part == giftsBtn && juggler().containsTweens(giftsBtn)) {
             giftsBtn->setAlpha(0);
-            juggler().tween(guard(), &giftsRestY, PART_IN).delay(e.delay).to(
-                [this] { return giftsBtn->alpha(); }, [this](float v) { giftsBtn->setAlpha(v); }, 1);
+            juggler()
+                .tween(guard(), &giftsRestY, PART_IN)
+                .delay(e.delay)
+                .to([this] { return giftsBtn->alpha(); }, [this](float v) { giftsBtn->setAlpha(v); }, 1);
             continue;
         }
         e.part->setAlpha(0);
@@ -45,12 +47,9 @@ void MainMenuScr::animateIn() {
         juggler().tween(e.part, PART_IN).alpha(1).scale(1).ease(Ease::outBack).delay(e.delay);
     }
     rays->setScale(RAYS_IN_SCALE);
-    juggler()
-        .tween(rays, RAYS_IN)
-        .alpha(1)
-        .scale(1)
-        .delay(RAYS_IN_DELAY)
-        .then([this] { checkDailyReward(); });
+    juggler().tween(rays, RAYS_IN).alpha(1).scale(1).delay(RAYS_IN_DELAY).then([this] {
+        checkDailyReward();
+    });
 }
 
 void MainMenuScr::bounceGifts() {
@@ -73,8 +72,8 @@ void MainMenuScr::bounceGifts() {
 void MainMenuScr::animateOut(bool /*hideBg*/, std::function<void()> completion) {
     juggler().removeTweens(rays);
     juggler().tween(rays, RAYS_OUT).alpha(0).scale(RAYS_OUT_SCALE);
-    const std::pair<DisplayObject*, double> parts[] = {{settingsBtn, 0},  {videoBtn, 0.03}, {quitBtn, 0.09},
-                                                       {giftsBtn, 0.12},  {loginBtn, 0.15}, {playBtn, 0.18},
+    const std::pair<DisplayObject*, double> parts[] = {{settingsBtn, 0}, {videoBtn, 0.03}, {quitBtn, 0.09},
+                                                       {giftsBtn, 0.12}, {loginBtn, 0.15}, {playBtn, 0.18},
                                                        {greeting, 0.12}, {logo, 0.21}};
     for (const auto& [part, delay] : parts) {
         if (!part) continue;

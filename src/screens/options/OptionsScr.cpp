@@ -37,7 +37,8 @@ void OptionsScr::initialize() {
     addCheckBox("Sounds", prefs.audio.sfxEnabled(), [this](bool on) { onSounds(on); });
     addCheckBox("Tutorial", context->help->manager.enabled, [this](bool on) { onTutorial(on); });
     if (context->userDataCtrl->isLoggedIn())
-        addCheckBox("Notifications", prefs.pushNotificationsEnabled(), [this](bool on) { onNotifications(on); });
+        addCheckBox("Notifications", prefs.pushNotificationsEnabled(),
+                    [this](bool on) { onNotifications(on); });
     arrangeCheckBoxes();
     animateIn();
 }
@@ -65,7 +66,8 @@ void OptionsScr::addPad() {
     const float s = scaleFactor();
     const float w = static_cast<float>(stage()->stageWidth()), h = static_cast<float>(stage()->stageHeight());
     const Rect slice{PAD_SLICE.x * s, PAD_SLICE.y * s, PAD_SLICE.width * s, PAD_SLICE.height * s};
-    auto pad = std::make_shared<Scale9Image>(Scale9Textures{context->assets->getTexture("listRowElementBg"), slice});
+    auto pad =
+        std::make_shared<Scale9Image>(Scale9Textures{context->assets->getTexture("listRowElementBg"), slice});
     const float top = titleBar->height() + PAD_MARGIN * s;
     pad->setPosition(PAD_MARGIN * s, top);
     pad->setWidth(DisplayObjects::half(w) - 2 * PAD_MARGIN * s);
@@ -81,7 +83,8 @@ Check* OptionsScr::addCheckBox(const std::string& label, bool selected, std::fun
     // Set before the handler listens, so that setting up changes nothing.
     raw->setSelected(selected);
     raw->validate();
-    raw->on(EventType::CHANGE, [raw, onChange = std::move(onChange)] { onChange(raw->isSelected()); }, guard());
+    raw->on(
+        EventType::CHANGE, [raw, onChange = std::move(onChange)] { onChange(raw->isSelected()); }, guard());
     raw->setX(BOX_X * scaleFactor());
     checkBoxes_.push_back(raw);
     boxX_.push_back(raw->x());
