@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AppStart.h"
 #include "app/DisplayRoot.h"
 #include "app/Embedded.h"
 #include "app/StartupPictures.h"
 #include "engine/GameContext.h"
 #include "engine/assets/LostContextHandler.h"
+#include "engine/audio/MusicController.h"
 #include "engine/dev/Logge.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
@@ -49,7 +51,14 @@ Main::Main(Settings settings) : settings_(std::move(settings)), window_(std::mak
 
 Main::~Main() {
     FrameTasks::run();
+    // The screens go while the display list and the controllers they use are still there.
+    if (appStart_) appStart_->shutdown();
+    FrameTasks::run();
+    Graveyard::empty();
     engine_.reset();
+    appStart_.reset();
+    AppContext::singleton().onExitApplication = nullptr;
+    AppContext::singleton().setNativeFrameRate = nullptr;
     lostContextHandler_.reset();
     Log::removeErrorListener(errorListener_);
     Log::setPrintCallback(nullptr);
@@ -95,7 +104,9 @@ bool Main::start(std::string* why) {
 void Main::initRenderer() {
     engine_ = std::make_unique<DisplayEngine>(settings_.width, settings_.height);
     AppContext::singleton().setNativeFrameRate = [this](int fps) { engine_->setFrameRate(fps); };
-    auto root = std::make_shared<DisplayRoot>();
+    AppContext::singleton().onExitApplication = [this] { requestQuit(); };
+    appStart_ = std::make_unique<AppStart>(settings_.serverUrl);
+    auto root = std::make_shared<DisplayRoot>(*appStart_, engine_->juggler());
     root_ = root.get();
     engine_->stage().addChild(root);
     // The root is built: rendering starts, the logo goes once it has been up long enough.
@@ -113,6 +124,7 @@ bool Main::rendering() const { return engine_ && engine_->started(); }
 
 void Main::stopRenderer() {
     if (engine_) engine_->stop();
+    if (auto* music = AppContext::singleton().musicCtrl) music->pause();
     Sound::suspend();
     if (!resumeSplash_) {
         if (auto bmp = Embedded::RESUMING())
@@ -128,17 +140,20 @@ void Main::resumeRenderer() {
         debugOutput("4:Resuming the renderer");
         engine_->start();
         Sound::resume();
+        if (auto* music = AppContext::singleton().musicCtrl) music->unpause();
     }
 }
 
 void Main::onDeactivated() {
     debugOutput("4:DEACTIVATED");
     stopRenderer();
+    if (ANALYTICS_INITED && Services::analytics().enabled()) Services::analytics().endUse();
 }
 
 void Main::onActivated() {
     debugOutput("4:ACTIVATED");
     resumeRenderer();
+    if (ANALYTICS_INITED && Services::analytics().enabled()) Services::analytics().startUse();
 }
 
 void Main::onContextCreated() {

@@ -12,6 +12,7 @@
 class DisplayEngine;
 class DisplayRoot;
 class Window;
+class AppStart;
 class Sprite;
 class LostContextHandler;
 class NativePicture;
@@ -33,6 +34,7 @@ public:
     // One native frame of the given real time.
     void frame(double seconds, bool draw = true);
     void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
 
     void onDeactivated();
     void onActivated();
@@ -53,6 +55,7 @@ private:
 
     Settings settings_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<AppStart> appStart_;
     std::unique_ptr<DisplayEngine> engine_;
     std::unique_ptr<LostContextHandler> lostContextHandler_;
     DisplayRoot* root_ = nullptr;

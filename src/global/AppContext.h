@@ -46,6 +46,25 @@ public:
     // Filled in by start-up: how the frame rate reaches the frame loop.
     std::function<void(int)> setNativeFrameRate;
 
+    // When logged in: sends the change journal and takes the user record of the server's reply.
+    void syncUserData() {
+        if (onSyncUserData) onSyncUserData();
+    }
+    // Clears the back history and shows the login screen.
+    void gotoLoginScreen() {
+        if (onGotoLoginScreen) onGotoLoginScreen();
+    }
+    // The login and registration screens pass their next step through this.
+    void pn_register(const std::function<void()>& next) {
+        if (next) next();
+    }
+    // Ends the application; all user data are saved already.
+    void exitApplication() {
+        if (onExitApplication) onExitApplication();
+    }
+    // How the operations above reach the controllers, which live on higher floors.
+    std::function<void()> onSyncUserData, onGotoLoginScreen, onExitApplication;
+
 private:
     AppContext() = default;
     float _scaleFactor = 1;

@@ -103,13 +103,13 @@ Matrix DisplayObject::transformationMatrix() const {
 
 Matrix DisplayObject::transformationMatrixTo(const DisplayObject* target) const {
     Matrix toRoot;
-    for (const DisplayObject* o = this; o && o->parent_; o = o->parent_) {
+    for (const DisplayObject* o = this; o; o = o->parent_) {
         if (o == target) return toRoot;
         toRoot = toRoot.then(o->transformationMatrix());
     }
     if (!target) return toRoot;
     Matrix targetToRoot;
-    for (const DisplayObject* o = target; o && o->parent_; o = o->parent_)
+    for (const DisplayObject* o = target; o; o = o->parent_)
         targetToRoot = targetToRoot.then(o->transformationMatrix());
     return toRoot.then(targetToRoot.inverted());
 }

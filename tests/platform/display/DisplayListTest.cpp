@@ -37,6 +37,16 @@ TEST(DisplayList, TransformsPivotsAndBounds) {
     EXPECT_FLOAT_EQ(child->scaleX(), 0.5f);
 }
 
+// A picture is often sized before it is added: its own scale counts then too.
+TEST(DisplayList, AnObjectWithoutParentMeasuresWithItsOwnScale) {
+    Quad q(100, 40, 0xFFFFFF);
+    q.setHeight(60);
+    EXPECT_FLOAT_EQ(q.height(), 60);
+    q.setWidth(50);
+    EXPECT_FLOAT_EQ(q.width(), 50);
+    EXPECT_FLOAT_EQ(q.scaleY(), 1.5f);
+}
+
 TEST(DisplayList, HitTestSkipsHiddenAndUntouchableButNotTransparent) {
     Stage stage(200, 200);
     auto* below = stage.add<Quad>(100, 100);

@@ -1,0 +1,90 @@
+// The start of the game: how long the first asset folders take to load (the start should wait
+// only for its minimum times), and what a frame of the main menu costs in draw calls.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/DisplayRoot.h"
+#include "app/Main.h"
+#include "global/AppContext.h"
+#include "platform/host/Clock.h"
+#include "platform/host/Gpu.h"
+#include "ui/screen/ScreenController.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+struct StartedGame {
+    StartedGame() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
+        storage = mkdtemp(tmpl.data());
+        Settings s;
+        s.appDir = TARVOLIN_BENCH_APP_DIR;
+        s.storageDir = storage;
+        s.hidden = true;
+        main = std::make_unique<Main>(s);
+        std::string why;
+        started = main->start(&why);
+    }
+    ~StartedGame() {
+        main.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(storage, ec);
+    }
+    // Frames on the real clock until the condition holds, at most the given seconds.
+    template <class F>
+    void runUntil(F&& done, double seconds) {
+        const double end = Clock::nowMs() + seconds * 1000;
+        while (!done() && Clock::nowMs() < end) main->frame(FRAME);
+    }
+    std::string storage;
+    std::unique_ptr<Main> main;
+    bool started = false;
+};
+
+// The time from the start of loading to the last of the first assets, on the real clock.
+void FirstAssetsLoaded(benchmark::State& state) {
+    Clock::useSystem();
+    double ms = 0;
+    for (auto _ : state) {
+        StartedGame game;
+        if (!game.started) {
+            state.SkipWithError("no window");
+            return;
+        }
+        DisplayRoot& root = game.main->root();
+        game.runUntil([&] { return root.assetsReadyTime() > 0; }, 10);
+        ms = root.assetsReadyTime() - root.startLoadingTime();
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["load_ms"] = ms;
+}
+
+// A frame of the main menu once its entry animation has settled.
+void MainMenuFrame(benchmark::State& state) {
+    Clock::useSystem();
+    StartedGame game;
+    if (!game.started || !Gpu::isOpen()) {
+        state.SkipWithError("no GPU");
+        return;
+    }
+    game.runUntil([] { return false; }, 4);
+    if (AppContext::singleton().scrCtrl->activeScreenID() != ScreenIds::MAINMENU_SCREEN) {
+        state.SkipWithError("the main menu never showed");
+        return;
+    }
+    int calls = 0;
+    for (auto _ : state) {
+        game.main->frame(FRAME);
+        calls = Gpu::get().drawCallsLastFrame();
+    }
+    state.counters["draw_calls"] = calls;
+}
+
+}  // namespace
+
+BENCHMARK(FirstAssetsLoaded)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,12 @@
+#include "app/ScreenTable.h"
+
+#include <memory>
+
+#include "screens/mainmenu/MainMenuScr.h"
+#include "screens/options/OptionsScr.h"
+#include "ui/screen/ScreenController.h"
+
+void ScreenTable::registerScreens(ScreenController& scrCtrl) {
+    scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
+}
