@@ -134,6 +134,8 @@ void FarmingScr::showEndGame() {
     PortraitFrame::turn(*view, *stage());
     view->setVisible(false);
     view->on(FarmingEndGameView::REPLAY, [this] { onReplay(); }, guard());
+    // The screen table hears only what the screen itself sends.
+    view->on(ScreenIds::BACK, [this] { dispatchEventWith(ScreenIds::BACK); }, guard());
     endView_ = addChild(std::move(view));
     // The view reads the record as it stood before this game paid.
     endView_->init();
