@@ -103,10 +103,13 @@ void FarmingEndGameView::build() {
     replayBtn_ = add<UIButton>();
     replayBtn_->setLabel("REPLAY");
     replayBtn_->validate();
-    replayBtn_->setPosition(frameW_ - EDGE * s_ - replayBtn_->width(), frameH_ - EDGE * s_ - replayBtn_->height());
-    replayBtn_->on(EventType::TRIGGERED, [this] { dispatchEventWith(REPLAY); }, guard());
+    replayBtn_->setPosition(frameW_ - EDGE * s_ - replayBtn_->width(),
+                            frameH_ - EDGE * s_ - replayBtn_->height());
+    replayBtn_->on(
+        EventType::TRIGGERED, [this] { dispatchEventWith(REPLAY); }, guard());
     closeBtn_ = add<CloseButton>();
-    closeBtn_->on(EventType::TRIGGERED, [this] { dispatchEventWith("back", true); }, guard());
+    closeBtn_->on(
+        EventType::TRIGGERED, [this] { dispatchEventWith("back", true); }, guard());
 }
 
 void FarmingEndGameView::init() {
@@ -120,8 +123,8 @@ void FarmingEndGameView::init() {
         newBestTimer_.on(
             Timer::TIMER,
             [this] {
-                burst(static_cast<float>(Random::range(0, frameW_)), static_cast<float>(Random::range(0, frameH_ / 2)),
-                      NEW_BEST_BURST, 700, 1.5f);
+                burst(static_cast<float>(Random::range(0, frameW_)),
+                      static_cast<float>(Random::range(0, frameH_ / 2)), NEW_BEST_BURST, 700, 1.5f);
             },
             guard());
         newBestTimer_.start();
@@ -176,11 +179,13 @@ void FarmingEndGameView::stepOne() {
         label->setScale(LANDING_SCALE);
         label->setAlpha(0);
     }
-    for (DisplayObject* below : {static_cast<DisplayObject*>(hallTitle_), static_cast<DisplayObject*>(hall_)}) {
+    for (DisplayObject* below :
+         {static_cast<DisplayObject*>(hallTitle_), static_cast<DisplayObject*>(hall_)}) {
         below->setY(frameH_);
         below->setAlpha(0);
     }
-    for (DisplayObject* button : {static_cast<DisplayObject*>(replayBtn_), static_cast<DisplayObject*>(closeBtn_)}) {
+    for (DisplayObject* button :
+         {static_cast<DisplayObject*>(replayBtn_), static_cast<DisplayObject*>(closeBtn_)}) {
         button->setAlpha(0);
         button->setTouchable(false);
     }
@@ -191,7 +196,8 @@ void FarmingEndGameView::stepOne() {
 void FarmingEndGameView::stepTwo() {
     quake();
     burst(frameW_ / 2, frameH_ / 2, BURST, 1000, 2);
-    context_.juggler().delayedCall(1, [this] { stepThree(); }, guard());
+    context_.juggler().delayedCall(
+        1, [this] { stepThree(); }, guard());
 }
 
 void FarmingEndGameView::stepThree() {
@@ -201,7 +207,8 @@ void FarmingEndGameView::stepThree() {
         context_.juggler().tween(bestL_, 0.3).alpha(1).scale(1).then([this] {
             quake();
             burst(frameW_ / 2, frameH_ / 2, BURST, 1000, 2);
-            context_.juggler().delayedCall(1, [this] { stepFour(); }, guard());
+            context_.juggler().delayedCall(
+                1, [this] { stepFour(); }, guard());
         });
     });
 }
@@ -209,15 +216,13 @@ void FarmingEndGameView::stepThree() {
 void FarmingEndGameView::stepFour() {
     Juggler& j = context_.juggler();
     j.tween(bestL_, 0.5).y(BEST_Y * s_ + bestL_->pivotY()).ease(Ease::inOutBack);
-    j.tween(hallTitle_, 0.5)
-        .delay(0.5)
-        .y(TITLE_Y * s_)
-        .alpha(1)
-        .ease(Ease::inOutBack)
-        .onStart([this] { context_.soundsCtrl.playSoundGameOverEffect(); });
+    j.tween(hallTitle_, 0.5).delay(0.5).y(TITLE_Y * s_).alpha(1).ease(Ease::inOutBack).onStart([this] {
+        context_.soundsCtrl.playSoundGameOverEffect();
+    });
     j.tween(hall_, 0.5).delay(0.6).y(LIST_Y * s_).alpha(1).scaleY(0.5f).ease(Ease::inOutBack).then([this] {
         context_.juggler().tween(hall_, 0.7).scaleY(1).ease(Ease::outElastic);
-        context_.juggler().delayedCall(1, [this] { lastStep(); }, guard());
+        context_.juggler().delayedCall(
+            1, [this] { lastStep(); }, guard());
     });
 }
 
@@ -239,8 +244,8 @@ void FarmingEndGameView::lastStep() {
 void FarmingEndGameView::quake() { quakeValue_ = QUAKE; }
 
 void FarmingEndGameView::burst(float x, float y, int count, float gravity, float lifetime) {
-    context_.particlesManager.addMany(count, particles_, context_.texture("banan_curency"), x, y, 500, 2, gravity,
-                                      lifetime);
+    context_.particlesManager.addMany(count, particles_, context_.texture("banan_curency"), x, y, 500, 2,
+                                      gravity, lifetime);
 }
 
 void FarmingEndGameView::onEnterFrame(GameContextEvent& event) {

@@ -36,7 +36,8 @@ public:
 
     // Puts a row "YOU" before the first row the score reaches; the list keeps its length. The
     // index of the new row, if any.
-    static std::optional<std::size_t> enterHallOfFame(std::vector<FarmingHighscoreDataModel>& list, int score);
+    static std::optional<std::size_t> enterHallOfFame(std::vector<FarmingHighscoreDataModel>& list,
+                                                      int score);
 
     AnimatedValueLabel* scoreLabel() const { return scoreL_; }
     Label* bestLabel() const { return bestL_; }

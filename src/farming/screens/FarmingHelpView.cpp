@@ -54,7 +54,12 @@ void FarmingHelpView::build() {
     arrow_->setPosition(ARROW_X * s_, t + ARROW_FROM * s_);
     for (DisplayObject* item : {static_cast<DisplayObject*>(livesL_), static_cast<DisplayObject*>(arrow_)}) {
         item->setAlpha(0);
-        juggler().tween(item, FADE).delay(0.6).alpha(1).y(item == livesL_ ? t + LIVES_TO * s_ : t).ease(Ease::outBack);
+        juggler()
+            .tween(item, FADE)
+            .delay(0.6)
+            .alpha(1)
+            .y(item == livesL_ ? t + LIVES_TO * s_ : t)
+            .ease(Ease::outBack);
     }
 
     TextFormat big = UISkin::TEXTFORMAT_BIG;
@@ -97,7 +102,8 @@ void FarmingHelpView::build() {
 
     button_ = add<UIButton>();
     button_->setLabel("NEXT");
-    button_->on(EventType::TRIGGERED, [this] { onButton(); }, guard());
+    button_->on(
+        EventType::TRIGGERED, [this] { onButton(); }, guard());
     placeButton();
     fadeIn(*button_, 1.6);
 }

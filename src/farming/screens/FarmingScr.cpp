@@ -70,7 +70,8 @@ void FarmingScr::setup() {
     } else {
         auto help = std::make_shared<FarmingHelpView>(*context_);
         PortraitFrame::turn(*help, *stage());
-        help->on(FarmingHelpView::END, [this] { onHelpEnd(); }, guard());
+        help->on(
+            FarmingHelpView::END, [this] { onHelpEnd(); }, guard());
         helpView_ = addChild(std::move(help));
         // The HUD stays usable over the help.
         setChildIndex(hud_, numChildren() - 1);
@@ -105,7 +106,8 @@ void FarmingScr::addHud() {
     hud_ = add<Sprite>();
     PortraitFrame::turn(*hud_, *stage());
     backBtn_ = hud_->add<BackButton>();
-    backBtn_->on(EventType::TRIGGERED, [this] { onBackBtn(); }, guard());
+    backBtn_->on(
+        EventType::TRIGGERED, [this] { onBackBtn(); }, guard());
     backBtn_->validate();
 
     lifesView_ = hud_->add<FarmLifesView>(context_->texture("lifes"), &context_->juggler(), s);
@@ -133,9 +135,11 @@ void FarmingScr::showEndGame() {
     auto view = std::make_shared<FarmingEndGameView>(*context_);
     PortraitFrame::turn(*view, *stage());
     view->setVisible(false);
-    view->on(FarmingEndGameView::REPLAY, [this] { onReplay(); }, guard());
+    view->on(
+        FarmingEndGameView::REPLAY, [this] { onReplay(); }, guard());
     // The screen table hears only what the screen itself sends.
-    view->on(ScreenIds::BACK, [this] { dispatchEventWith(ScreenIds::BACK); }, guard());
+    view->on(
+        ScreenIds::BACK, [this] { dispatchEventWith(ScreenIds::BACK); }, guard());
     endView_ = addChild(std::move(view));
     // The view reads the record as it stood before this game paid.
     endView_->init();
