@@ -33,7 +33,8 @@ std::shared_ptr<DisplayObject> makeFarmingIntro(AppContext& context, std::functi
     return std::make_shared<FarmingIntro>(context, std::move(onGoFarming), std::move(onClose));
 }
 
-FarmingIntro::FarmingIntro(AppContext& context, std::function<void()> onGoFarming, std::function<void()> onClose)
+FarmingIntro::FarmingIntro(AppContext& context, std::function<void()> onGoFarming,
+                           std::function<void()> onClose)
     : context_(context),
       onGoFarming_(std::move(onGoFarming)),
       onClose_(std::move(onClose)),
@@ -56,7 +57,8 @@ void FarmingIntro::build() {
         return image;
     };
 
-    auto* dim = add<Quad>(static_cast<float>(st.stageWidth()), static_cast<float>(st.stageHeight()), 0x000000);
+    auto* dim =
+        add<Quad>(static_cast<float>(st.stageWidth()), static_cast<float>(st.stageHeight()), 0x000000);
     dim->setAlpha(DIM_ALPHA);
 
     body_ = add<Sprite>();
@@ -71,7 +73,8 @@ void FarmingIntro::build() {
     closeBtn_ = body_->add<CloseButton>();
     closeBtn_->validate();
     closeBtn_->setPosition(WIDTH_DESIGN * s - closeBtn_->width(), 0);
-    closeBtn_->on(EventType::TRIGGERED, [this] { close(); }, guard());
+    closeBtn_->on(
+        EventType::TRIGGERED, [this] { close(); }, guard());
 
     doublePad_ = body_->add<Sprite>();
     doublePad_->addChild(pad("rounded-rect", {8, 8, 4, 4}, PAD_W, PAD_H));
@@ -82,10 +85,13 @@ void FarmingIntro::build() {
     if (!user.userDoubleFarming) {
         const PriceList* prices = Conf::ig().prices.get();
         priceBtn_ = doublePad_->add<UIYellowButton>();
-        priceBtn_->setLabel("\u00BD " + std::to_string(prices ? prices->getFarmingPackPriceGems(DOUBLE_FARMING_PACK) : 0));
+        priceBtn_->setLabel(
+            "\u00BD " + std::to_string(prices ? prices->getFarmingPackPriceGems(DOUBLE_FARMING_PACK) : 0));
         priceBtn_->validate();
-        priceBtn_->setPosition((PAD_W * s - priceBtn_->width()) / 2, (PAD_H - PAD_MARGIN) * s - priceBtn_->height());
-        priceBtn_->on(EventType::TRIGGERED, [this] { onDoubleFarming(); }, guard());
+        priceBtn_->setPosition((PAD_W * s - priceBtn_->width()) / 2,
+                               (PAD_H - PAD_MARGIN) * s - priceBtn_->height());
+        priceBtn_->on(
+            EventType::TRIGGERED, [this] { onDoubleFarming(); }, guard());
     }
 
     // The count in green, then its words, centred together on one point.
@@ -108,7 +114,8 @@ void FarmingIntro::build() {
     playBtn_->setPosition((WIDTH_DESIGN - PLAY_MARGIN) * s - playBtn_->width(),
                           (HEIGHT_DESIGN - PLAY_MARGIN) * s - playBtn_->height());
     playBtn_->setEnabled(user.farmingGamesCount > 0);
-    playBtn_->on(EventType::TRIGGERED, [this] { leave(onGoFarming_); }, guard());
+    playBtn_->on(
+        EventType::TRIGGERED, [this] { leave(onGoFarming_); }, guard());
 
     TextFormat tipFormat = UISkin::TEXTFORMAT_SMALL;
     tipFormat.color = YELLOW;

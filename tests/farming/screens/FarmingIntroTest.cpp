@@ -17,12 +17,16 @@ class PackOpener : public ShopOpener {
 public:
     std::function<void()> closeDialog;
     int packAsked = 0;
-    std::shared_ptr<DisplayObject> farmingIntro(AppContext&, std::function<void()>, std::function<void()>) override {
+    std::shared_ptr<DisplayObject> farmingIntro(AppContext&, std::function<void()>,
+                                                std::function<void()>) override {
         return nullptr;
     }
-    std::shared_ptr<DisplayObject> bananaPacks(AppContext&, std::function<void()>) override { return nullptr; }
+    std::shared_ptr<DisplayObject> bananaPacks(AppContext&, std::function<void()>) override {
+        return nullptr;
+    }
     std::shared_ptr<BaseScr> shop(AppContext&) override { return nullptr; }
-    std::shared_ptr<DisplayObject> farmingPack(AppContext&, int packId, std::function<void()> onClose) override {
+    std::shared_ptr<DisplayObject> farmingPack(AppContext&, int packId,
+                                               std::function<void()> onClose) override {
         packAsked = packId;
         closeDialog = std::move(onClose);
         return std::make_shared<Quad>(100, 100);
@@ -104,7 +108,8 @@ TEST_F(FarmingIntroTest, DoubleFarmingIsOfferedUntilBoughtAndTheOfferTurnsWhenTh
     user->userDataForFarming().userDoubleFarming = true;
     opener.closeDialog();
     EXPECT_EQ(intro->priceButton(), nullptr);
-    EXPECT_EQ(intro->doubleFarmingText()->text(), "Now you get twice as many\nbananas while farming.\nForever!");
+    EXPECT_EQ(intro->doubleFarmingText()->text(),
+              "Now you get twice as many\nbananas while farming.\nForever!");
 
     intro->removeFromParent(true);
     open();
