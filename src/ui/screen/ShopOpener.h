@@ -21,6 +21,12 @@ public:
     // The banana-pack dialog; it never removes itself.
     virtual std::shared_ptr<DisplayObject> bananaPacks(AppContext& context,
                                                        std::function<void()> onClose) = 0;
+    // The dialog of a farming pack, for the farming intro's double-farming offer; nothing when the
+    // configuration has no such pack. It never removes itself.
+    virtual std::shared_ptr<DisplayObject> farmingPack(AppContext& /*context*/, int /*packId*/,
+                                                       std::function<void()> /*onClose*/) {
+        return nullptr;
+    }
     // The shop screen, with no background of its own and leaving the music alone. It dispatches
     // "back" when the player leaves it; whoever opened it removes it.
     virtual std::shared_ptr<BaseScr> shop(AppContext& context) = 0;

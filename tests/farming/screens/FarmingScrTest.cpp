@@ -1,0 +1,126 @@
+#include "FarmingScreenFixture.h"
+#include "farming/screens/FarmHighscoreItem.h"
+#include "farming/screens/FarmLifesView.h"
+#include "farming/screens/FarmingEndGameView.h"
+#include "farming/screens/FarmingHelpView.h"
+#include "platform/controls/Check.h"
+#include "ui/component/AnimatedValueLabel.h"
+#include "ui/component/CurrencyLabel.h"
+#include "ui/component/UIButtons.h"
+#include "ui/popups/Confirmo.h"
+
+TEST_F(FarmingScreenTest, TheHelpComesFirstAndSpendsNothingUntilItEnds) {
+    visit(true);
+    ASSERT_NE(screen->helpView(), nullptr);
+    EXPECT_EQ(music.currentTrackName(), "gameBg1");
+    EXPECT_EQ(screen->lifesView()->numChildren(), 3);
+    EXPECT_FALSE(game().gameRunning());
+    EXPECT_EQ(user->userData().farmingGamesCount, 5);
+
+    FarmingHelpView& help = *screen->helpView();
+    ui->tap(*help.button());  // at once, before its fade-in has ended
+    ui->tap(*help.button());  // a second tap during the fade-out does nothing
+    EXPECT_EQ(help.step(), 2);
+    ui->wait(1.5);
+    ui->tap(*help.dontShowCheck());
+    EXPECT_TRUE(help.dontShowStatus());
+    ui->tap(*help.button());
+    ui->wait(0.6);
+
+    EXPECT_EQ(screen->helpView(), nullptr);
+    EXPECT_TRUE(user->preferences().dontShowHelpFarming());
+    EXPECT_TRUE(game().gameRunning());
+    EXPECT_EQ(user->userData().farmingGamesCount, 4);
+}
+
+TEST_F(FarmingScreenTest, TouchesScoreAndTheThirdMissEndsOnTheEndViewThatPays) {
+    visit();
+    EXPECT_EQ(screen->helpView(), nullptr);
+    ASSERT_TRUE(game().gameRunning());
+    // Any score reaches the last row of the hall of fame.
+    user->userDataForFarming().farmHighScore.back().score = 1;
+    const int bananas = user->getBananas();
+
+    harvestAt(*game().bananas()[0], 0.57f);
+    const int score = screen->farmingContext()->scoresCurrentGame;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(screen->scoreLabel()->label()->text(), "\u00BC " + std::to_string(score));
+
+    loseAllLifes();
+    EXPECT_FALSE(screen->hudLayer()->visible());
+    EXPECT_EQ(screen->endView(), nullptr);
+    ui->back();  // nothing between the last miss and the end view
+    EXPECT_FALSE(screen->exitConfirVisible());
+    ui->wait(1.1);
+
+    FarmingEndGameView* view = screen->endView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(user->getBananas(), bananas + score);
+    EXPECT_EQ(user->userData().farmUserHighScore, score);
+    EXPECT_TRUE(view->newBest());
+    EXPECT_EQ(view->bestLabel()->text(), "NEW PERSONAL HIGHSCORE\n\u00BC" + std::to_string(score));
+    const auto& hall = user->userData().farmHighScore;
+    ASSERT_EQ(hall.size(), 6u);
+    EXPECT_EQ(hall.back().userName, "YOU");
+    EXPECT_TRUE(view->rows().back()->highlight);
+
+    ui->back();  // nor while the end view shows
+    EXPECT_FALSE(screen->exitConfirVisible());
+    ui->wait(9);  // the whole show, with the counting
+    EXPECT_EQ(view->bananasLabel()->valueVisible(), bananas + score);
+    ASSERT_TRUE(view->replayButton()->isEnabled());
+
+    ui->tap(*view->replayButton());
+    ui->wait(0.1);
+    EXPECT_NE(screen->endView(), view);
+    EXPECT_TRUE(game().gameRunning());
+    EXPECT_TRUE(screen->hudLayer()->visible());
+    EXPECT_EQ(user->userData().farmingGamesCount, 3);
+}
+
+TEST_F(FarmingScreenTest, TheExitQuestionFreezesTheGameAndOkLeavesWithoutPay) {
+    visit();
+    ui->wait(2);
+    FarmObject& first = *game().bananas()[0];
+    const float y = first.y();
+    ui->back();
+    ASSERT_TRUE(screen->exitConfirVisible());
+    EXPECT_FALSE(game().gameRunning());
+    EXPECT_DOUBLE_EQ(music.volume(), 0.2);
+    ui->wait(1);
+    EXPECT_FLOAT_EQ(first.y(), y);
+    ui->back();  // one question at a time
+
+    Confirmo* question = find<Confirmo>(screen);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(ui->shows(FarmingScr::EXIT_QUESTION));
+    ui->tap(*question->cancelButton());
+    ui->wait(0.5);
+    EXPECT_FALSE(screen->exitConfirVisible());
+    EXPECT_TRUE(game().gameRunning());
+    EXPECT_DOUBLE_EQ(music.volume(), 1);
+
+    ui->tap(*screen->backButton());
+    question = find<Confirmo>(screen);
+    ASSERT_NE(question, nullptr);
+    const int bananas = user->getBananas();
+    ui->tap(*question->okButton());
+    ui->wait(0.5);
+    EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
+    EXPECT_EQ(user->getBananas(), bananas);
+    EXPECT_EQ(user->userData().farmingGamesCount, 4);
+}
+
+TEST_F(FarmingScreenTest, WithNoFarmingGameLeftTheGameEndsAtOnceAndReplayStaysOff) {
+    user->offsetFarmingGames(-user->userData().farmingGamesCount);
+    visit();
+    EXPECT_FALSE(game().gameRunning());
+    ui->wait(1.1);
+    ASSERT_NE(screen->endView(), nullptr);
+    ui->wait(6.5);
+    EXPECT_FALSE(screen->endView()->replayButton()->isEnabled());
+    EXPECT_EQ(screen->endView()->gamesLabel()->text(), "0");
+    ui->tap(*screen->endView()->closeButton());
+    ui->wait(0.2);
+    EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
+}
