@@ -1,5 +1,7 @@
 #include "app/AppStart.h"
 
+#include "app/AppShopOpener.h"
+
 #include <string>
 
 #include "app/Main.h"
@@ -50,6 +52,7 @@ AppStart::AppStart(std::string serverUrl)
 
 AppStart::~AppStart() {
     shutdown();
+    if (ShopOpener::current() == shopOpener_.get()) ShopOpener::install(nullptr);
     // The context outlives this start-up (a test starts the game again in the same process).
     context_.onSyncUserData = nullptr;
     context_.onGotoLoginScreen = nullptr;
@@ -94,6 +97,8 @@ void AppStart::init(Stage& stage, Juggler& uiJuggler) {
     context_.scrCtrl = scrCtrl_.get();
     scrCtrl_->init(context_);
     ScreenTable::registerScreens(*scrCtrl_);
+    shopOpener_ = std::make_unique<AppShopOpener>();
+    ShopOpener::install(shopOpener_.get());
 
     serverDataCtrl_ = std::make_unique<ServerDataController>(ServerSettings{serverUrl_}, *userDataCtrl_);
     context_.serverDataCtrl = serverDataCtrl_.get();

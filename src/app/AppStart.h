@@ -19,6 +19,7 @@ class InterscreenData;
 class Juggler;
 class MusicController;
 class ScreenController;
+class ShopOpener;
 class ServerDataController;
 class Stage;
 class UISkin;
@@ -67,5 +68,6 @@ private:
     std::unique_ptr<UISkin> theme_;
     // Last, so that the screens go before the controllers they use.
     std::unique_ptr<ScreenController> scrCtrl_;
+    std::unique_ptr<ShopOpener> shopOpener_;
     Lifetime life_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "farming/screens/FarmingScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
 #include "screens/options/OptionsScr.h"
 #include "ui/screen/ScreenController.h"
@@ -9,4 +10,5 @@
 void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
+    scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
 }
