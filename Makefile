@@ -34,7 +34,7 @@ shots: build
 	TARVOLIN_SHOTS_DIR=build/shots ./build/release/tests/tarvolin-shots
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
