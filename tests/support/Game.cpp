@@ -84,6 +84,7 @@ void Game::launch() {
     s.height = options_.height;
     s.iOS = options_.iOS;
     s.hidden = true;
+    s.services = options_.services;
     main_ = std::make_unique<Main>(s);
     std::string why;
     ASSERT_TRUE(main_->start(&why)) << why;

@@ -14,6 +14,7 @@
 
 #include "app/Main.h"
 #include "platform/host/Bitmap.h"
+#include "platform/services/ServicesSettings.h"
 
 class DisplayObject;
 
@@ -24,6 +25,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     std::string serverUrl;
     std::filesystem::path storage;  // empty: a new temporary directory, removed at the end
+    ServicesSettings services;      // the outside services, all off by default
 };
 
 class Game {

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "support/Game.h"
+#include "ui/screen/ScreenController.h"
+#include "ui/screen/ScreenIds.h"
+
+namespace {
+
+// A player known to the server. Offline, the start-up sync fails and says so.
+void logIn(Game& game) {
+    game.expectError("syncUserData");
+    UserDataController& user = *AppContext::singleton().userDataCtrl;
+    user.setUserData({{"userId", 7}, {"userName", "Mira"}});
+    user.setToken("a-token");
+    game.restart();
+}
+
+}  // namespace
+
+TEST(MainMenuVideo, AWatchedVideoPaysItsGemsAlsoWhenTheMenuWasLeftMeanwhile) {
+    GameOptions options;
+    options.services.videoAds = true;
+    options.services.videoSeconds = 2;
+    Game game(options);
+    logIn(game);
+    game.waitFor("freeVideo");
+    const int gems = AppContext::singleton().userDataCtrl->getGems();
+    game.tap("freeVideo").waitFor("Yes").tap("Yes").wait(0.5);
+    // The menu goes while the video still plays; the reward's sync fails offline.
+    AppContext::singleton().scrCtrl->showScreen(ScreenIds::OPTIONS_SCREEN);
+    game.expectError("syncUserData");
+    game.wait(3);
+    EXPECT_EQ(AppContext::singleton().userDataCtrl->getGems(), gems + 5);
+}
