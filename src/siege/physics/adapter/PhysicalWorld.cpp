@@ -166,17 +166,7 @@ void PhysicalWorld::rebuild() {
 void PhysicalWorld::registerTouchingPairs() {
     contactListener_->beginStep();
     auto near = [](b2Fixture* fa, b2Fixture* fb) {
-        b2DistanceInput in;
-        in.proxyA.Set(fa->GetShape(), 0);
-        in.proxyB.Set(fb->GetShape(), 0);
-        in.transformA = fa->GetBody()->GetTransform();
-        in.transformB = fb->GetBody()->GetTransform();
-        in.useRadii = true;
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput out;
-        b2Distance(&out, &cache, &in);
-        return out.distance * PER_METRE < PhysicsUnits::LOAD_GAP;
+        return PhysicsUtils::gap(*fa, *fb) < PhysicsUnits::LOAD_GAP;
     };
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         b2Fixture* fi = bodies_[i]->body_->GetFixtureList();

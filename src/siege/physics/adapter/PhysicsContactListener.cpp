@@ -1,5 +1,7 @@
 #include "siege/physics/adapter/PhysicsContactListener.h"
 
+#include "siege/physics/adapter/PhysicsUtils.h"
+
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
@@ -70,18 +72,7 @@ void PhysicsContactListener::registerPair(PhysicalObject* a, PhysicalObject* b) 
 
 double PhysicsContactListener::gapOf(const ContactPair& p) const {
     b2Fixture* fa = p.a ? p.a->body_->GetFixtureList() : world_.groundFixture();
-    b2Fixture* fb = p.b->body_->GetFixtureList();
-    b2DistanceInput in;
-    in.proxyA.Set(fa->GetShape(), 0);
-    in.proxyB.Set(fb->GetShape(), 0);
-    in.transformA = fa->GetBody()->GetTransform();
-    in.transformB = fb->GetBody()->GetTransform();
-    in.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput out;
-    b2Distance(&out, &cache, &in);
-    return out.distance * PER_METRE;
+    return PhysicsUtils::gap(*fa, *p.b->body_->GetFixtureList());
 }
 
 void PhysicsContactListener::deliver() {

@@ -1,5 +1,6 @@
 #include "siege/physics/adapter/PhysicsUtils.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <array>
@@ -113,4 +114,18 @@ void PhysicsUtils::applyMass(b2Body& body, double mass, double inertia, double c
     md.center = b2Vec2(static_cast<float>(cx), static_cast<float>(cy));
     md.I = static_cast<float>(inertia);
     body.SetMassData(&md);
+}
+
+double PhysicsUtils::gap(b2Fixture& a, b2Fixture& b) {
+    b2DistanceInput in;
+    in.proxyA.Set(a.GetShape(), 0);
+    in.proxyB.Set(b.GetShape(), 0);
+    in.transformA = a.GetBody()->GetTransform();
+    in.transformB = b.GetBody()->GetTransform();
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance * PER_METRE;
 }

@@ -33,6 +33,8 @@ public:
                                                    double radiusScale = 1);
     static void resizeCircle(b2Body& body, SiegeObjectShape shape, double width, double radiusScale);
     static void applyMass(b2Body& body, double mass, double inertia, double cx, double cy);
+    // The gap between two fixtures as they stand now, in world units.
+    static double gap(b2Fixture& a, b2Fixture& b);
 
 private:
     static inline bool instantSleep_ = true;
