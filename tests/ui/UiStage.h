@@ -4,6 +4,7 @@
 // the real hit test. Every logged error not announced with expectError is kept in `errors`.
 
 #include <gtest/gtest.h>
+#include "support/Gpu.h"
 
 #include <chrono>
 #include <filesystem>
@@ -150,26 +151,8 @@ private:
 };
 
 // A GPU session per suite and a fresh UI stage per test.
-class UiTest : public ::testing::Test {
+class UiTest : public GpuTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        ASSERT_TRUE(Window::initVideo(&why)) << why;
-        WindowSettings s;
-        s.hidden = true;
-        s.stageWidth = 320;
-        s.stageHeight = 240;
-        window().open(s, &why);
-        ASSERT_TRUE(Gpu::isOpen()) << why;
-    }
-    static void TearDownTestSuite() {
-        window().close();
-        Window::shutdown();
-    }
-    static Window& window() {
-        static Window w;
-        return w;
-    }
     void TearDown() override { EXPECT_TRUE(ui->errors.empty()) << ui->errors.front(); }
 
     std::unique_ptr<UiStage> ui = std::make_unique<UiStage>();
