@@ -1,5 +1,6 @@
 #include "siege/input/SiegeInputHandler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Stage.h"
@@ -7,6 +8,7 @@
 #include "siege/SiegeContext.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/TempButton.h"
 #include "siege/input/InputEvent.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
@@ -19,7 +21,26 @@ SiegeInputHandler::SiegeInputHandler(SiegeContext& context) : context_(context) 
 
 SiegeInputHandler::~SiegeInputHandler() = default;
 
+void SiegeInputHandler::registerButton(TempButton& button) {
+    unregisterButton(button);
+    buttons_.insert(buttons_.begin(), &button);
+}
+
+void SiegeInputHandler::unregisterButton(TempButton& button) { std::erase(buttons_, &button); }
+
+void SiegeInputHandler::releaseButtons(const Touch& touch) {
+    // A callback may end the game and unregister buttons: release from a copy, skipping any
+    // button that left the list meanwhile.
+    const auto buttons = buttons_;
+    for (TempButton* button : buttons) {
+        if (disposed_) return;
+        if (std::find(buttons_.begin(), buttons_.end(), button) == buttons_.end()) continue;
+        if (touch.isTouching(&button->content())) button->release();
+    }
+}
+
 void SiegeInputHandler::dispose() {
+    buttons_.clear();
     disposed_ = true;
     life_.end();
 }
@@ -66,6 +87,8 @@ void SiegeInputHandler::singleTouchStep(const Touch& touch) {
             moving_ = true;
     }
     if (!context_.buildMode()) handleShootingTouch(touch);
+    if (touch.phase == TouchPhase::ended) releaseButtons(touch);
+    if (disposed_) return;
     if (touch.phase == TouchPhase::moved) {
         if (movingCamera_) {
             InputEvent e(InputEvent::VOID_MOVE);

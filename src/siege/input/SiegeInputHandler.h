@@ -4,12 +4,14 @@
 // that fires a projectile's ability. A touch on the HUD is left to the HUD's own buttons.
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "platform/display/Geometry.h"
 #include "siege/events/SiegeEventDispatcher.h"
 
 class SiegeContext;
+class TempButton;
 class TouchEvent;
 struct Touch;
 
@@ -20,6 +22,10 @@ public:
     explicit SiegeInputHandler(SiegeContext& context);
     ~SiegeInputHandler() override;
 
+    // A HUD image button, released when a touch that began on it ends; the most recently
+    // registered first. The button must outlive the handler or be unregistered.
+    void registerButton(TempButton& button);
+    void unregisterButton(TempButton& button);
     bool movingCamera() const { return movingCamera_; }
     bool moving() const { return moving_; }
     void dispose();
@@ -30,6 +36,7 @@ private:
     void singleTouchStep(const Touch& touch);
     void handleShootingTouch(const Touch& touch);
     void endTouch();
+    void releaseButtons(const Touch& touch);
 
     SiegeContext& context_;
     bool moving_ = false;
@@ -40,6 +47,7 @@ private:
     Point delta_{};
     Point deltaTotal_{};
     Point locationWorld_{};
+    std::vector<TempButton*> buttons_;
     bool disposed_ = false;
     Lifetime life_;
 };

@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "data/model/ShopVOs.h"
+
+class AdvancedAssetsManager;
 class AppContext;
 class DisplayObject;
 class BaseScr;
@@ -25,6 +28,13 @@ public:
     // configuration has no such pack. It never removes itself.
     virtual std::shared_ptr<DisplayObject> farmingPack(AppContext& /*context*/, int /*packId*/,
                                                        std::function<void()> /*onClose*/) {
+        return nullptr;
+    }
+    // The dialog that unlocks a weapon and sells its supply, over the siege game; its pictures come
+    // from `assets`. It never removes itself.
+    virtual std::shared_ptr<DisplayObject> weaponBuy(AppContext& /*context*/, const ProjectileVO& /*weapon*/,
+                                                     AdvancedAssetsManager& /*assets*/,
+                                                     std::function<void()> /*onClose*/) {
         return nullptr;
     }
     // The shop screen, with no background of its own and leaving the music alone. It dispatches

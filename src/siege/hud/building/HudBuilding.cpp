@@ -1,0 +1,3 @@
+#include "siege/hud/building/HudBuilding.h"
+
+HudBuilding::HudBuilding(SiegeContext& context) : SiegeSubHud(context) { setName("hudBuilding"); }

@@ -1,0 +1,3 @@
+#include "siege/hud/shooting/HudShooting.h"
+
+HudShooting::HudShooting(SiegeContext& context) : SiegeSubHud(context) { setName("hudShooting"); }
