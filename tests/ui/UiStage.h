@@ -93,6 +93,7 @@ public:
     }
 
     void down(float x, float y) { stage().touch(1, TouchPhase::began, x, y, now()); }
+    void move(float x, float y) { stage().touch(1, TouchPhase::moved, x, y, now()); }
     void up(float x, float y) { stage().touch(1, TouchPhase::ended, x, y, now()); }
     void tap(float x, float y) {
         down(x, y);

@@ -5,11 +5,16 @@
 
 #include "data/model/CampaignMapMeta.h"
 #include "data/user/UserDataController.h"
+#include "platform/display/Quad.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
 #include "siege/SiegeContext.h"
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
+#include "siege/hud/Hud.h"
+#include "siege/hud/TempButton.h"
+#include "siege/hud/shooting/HudShooting.h"
+#include "siege/input/SiegeInputHandler.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/projectiles/Projectile.h"
@@ -101,6 +106,70 @@ TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
     ui->wait(0.5);
     EXPECT_GT(sh.flyingProjectile->x(), 300);
     EXPECT_GT(sh.gameResult.time, 0);
+}
+
+// The HUD's image buttons: a touch presses the button it began on, wherever it ends, and nothing
+// is pressed while the game is paused or when the button or its HUD is disabled.
+TEST_F(SiegeScrTest, AHudButtonIsPressedByTheTouchThatBeganOnIt) {
+    open(GameMode::SINGLEPLAYER);
+    SiegeContext& c = *screen->context();
+    HudShooting& hud = *c.hud()->shooting();
+    ASSERT_TRUE(hud.visible());
+    auto quad = std::make_shared<Quad>(100, 100, 0xffffff);
+    quad->setName("testButton");
+    hud.addChild(quad);
+    int pressed = 0;
+    TempButton button(
+        quad, [&] { ++pressed; }, 600, 400);
+    c.input()->registerButton(button);
+
+    struct Case {
+        const char* what;
+        Point from, to;
+        bool paused, buttonEnabled, hudEnabled;
+        int presses;
+    };
+    const Case cases[] = {
+        {"begins on, ends on", {650, 450}, {650, 450}, false, true, true, 1},
+        {"begins on, ends beside", {650, 450}, {900, 300}, false, true, true, 1},
+        {"begins beside, ends on", {900, 300}, {650, 450}, false, true, true, 0},
+        {"paused", {650, 450}, {650, 450}, true, true, true, 0},
+        {"button disabled", {650, 450}, {650, 450}, false, false, true, 0},
+        {"HUD disabled", {650, 450}, {650, 450}, false, true, false, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        pressed = 0;
+        c.setPaused(k.paused);
+        button.setEnabled(k.buttonEnabled);
+        hud.setEnabled(k.hudEnabled);
+        ui->down(k.from.x, k.from.y);
+        ui->move(k.to.x, k.to.y);
+        ui->up(k.to.x, k.to.y);
+        EXPECT_EQ(pressed, k.presses);
+        EXPECT_FLOAT_EQ(quad->alpha(), k.buttonEnabled ? 1.0f : TempButton::DISABLED_ALPHA);
+    }
+    c.setPaused(false);
+    button.setEnabled(true);
+    hud.setEnabled(true);
+
+    TempButton silent(quad);
+    c.input()->unregisterButton(button);
+    c.input()->registerButton(silent);
+    ui->expectError("Undefined callback for BUTTON testButton");
+    ui->down(650, 450);
+    ui->up(650, 450);
+    EXPECT_EQ(pressed, 0);
+    c.input()->unregisterButton(silent);
+}
+
+// Only the HUD of the current kind of play shows; outside the editor's mode there is no building
+// HUD and the shooting HUD is always the current one.
+TEST_F(SiegeScrTest, TheHudShowsTheModeHudOfTheKindOfPlay) {
+    open(GameMode::SINGLEPLAYER);
+    Hud& hud = *screen->context()->hud();
+    EXPECT_EQ(hud.building(), nullptr);
+    EXPECT_EQ(hud.current(), hud.shooting());
 }
 
 }  // namespace
