@@ -44,6 +44,16 @@ float FarmingScr::height() const { return stage() ? PortraitFrame::height(*stage
 
 void FarmingScr::initialize() {
     BaseMenuScr::initialize();
+    if (Stage* s = stage()) {
+        s->setOrientation(StageOrientation::ROTATED_RIGHT);
+        s->on<StageOrientationEvent>(
+            EventType::ORIENTATION_CHANGING,
+            [](StageOrientationEvent& e) {
+                if (e.afterOrientation == StageOrientation::ROTATED_LEFT) e.preventDefault();
+            },
+            orientationLock_.guard());
+    }
+    if (context) context->frameRate(Const::FPS_FULL);
     if (!context || !context->assets || !stage()) return;
     loading_ = add<LoadingAnimation>(*context->assets);
     PortraitFrame::turn(*loading_, *stage());
@@ -193,6 +203,8 @@ void FarmingScr::onHelpEnd() {
 }
 
 void FarmingScr::dispose() {
+    // The orientation is left as it is; the device turns it back.
+    orientationLock_.end();
     if (game_) game_->removeMusic();
     if (endView_) endView_->removeFromParent(true);
     endView_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/core/Lifetime.h"
 #include "ui/screen/BaseMenuScr.h"
 
 class BackButton;
@@ -71,6 +72,8 @@ private:
     FarmingEndGameView* endView_ = nullptr;
     Sprite* exitLayer_ = nullptr;
     bool exitConfirVisible_ = false;
+    // Holds the stage turned for as long as the screen lives.
+    Lifetime orientationLock_;
 };
 
 // For the screen table.

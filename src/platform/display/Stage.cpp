@@ -107,3 +107,12 @@ void Stage::setFocus(DisplayObject* object) {
     if (old) old->dispatchEventWith(EventType::FOCUS_OUT);
     if (object) object->dispatchEventWith(EventType::FOCUS_IN);
 }
+
+bool Stage::changeOrientation(StageOrientation target) {
+    if (target == orientation_) return true;
+    StageOrientationEvent event(orientation_, target);
+    dispatchEvent(event);
+    if (event.isDefaultPrevented()) return false;
+    orientation_ = target;
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/StageOrientation.h"
 #include "platform/display/Touch.h"
 
 class Stage : public Sprite {
@@ -34,6 +35,13 @@ public:
 
     const std::vector<Touch>& touches() const { return touches_; }
 
+    StageOrientation orientation() const { return orientation_; }
+    // Turns the stage at once, as a screen that needs one way up does.
+    void setOrientation(StageOrientation value) { orientation_ = value; }
+    // The device announces a turn; it happens unless a listener of "orientationChanging" refuses
+    // it. Returns whether it happened.
+    bool changeOrientation(StageOrientation target);
+
     // Keys and text go to the focused object, then to the stage.
     DisplayObject* focus() const { return focus_.lock().get(); }
     void setFocus(DisplayObject* object);
@@ -41,6 +49,7 @@ public:
 private:
     void dispatchTouch(const Touch& changed, bool ctrl, bool shift);
     int width_, height_;
+    StageOrientation orientation_ = StageOrientation::DEFAULT;
     std::uint32_t color_ = 0;
     std::vector<Touch> touches_;
     std::weak_ptr<DisplayObject> focus_;

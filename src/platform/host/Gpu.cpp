@@ -1,5 +1,7 @@
 #include "platform/host/Gpu.h"
 
+#include "platform/host/ScreenTurn.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -136,8 +138,8 @@ void Gpu::setTarget(GpuTexture* target) {
     if (target) {
         SDL_RenderSetViewport(sdl(renderer_), nullptr);
         SDL_RenderSetScale(sdl(renderer_), 1, 1);
-    } else if (logicalW_ > 0) {
-        SDL_RenderSetLogicalSize(sdl(renderer_), logicalW_, logicalH_);
+    } else {
+        applyLogicalSize();
     }
 }
 
@@ -155,7 +157,14 @@ void Gpu::setClip(const std::optional<PixelRect>& clip) {
         SDL_RenderSetClipRect(sdl(renderer_), nullptr);
         return;
     }
-    const SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    if (!target_ && turn_ != 0) {
+        float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+        float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+        turnPoint(x0, y0);
+        turnPoint(x1, y1);
+        r = {static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)), r.h, r.w};
+    }
     SDL_RenderSetClipRect(sdl(renderer_), &r);
 }
 
@@ -170,6 +179,11 @@ void Gpu::draw(const GpuVertex* vertices, int vertexCount, const int* indices, i
     } else {
         SDL_SetRenderDrawBlendMode(
             sdl(renderer_), blend == BlendMode::none ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(mode));
+    }
+    if (!target_ && turn_ != 0) {
+        turned_.assign(vertices, vertices + vertexCount);
+        for (GpuVertex& v : turned_) turnPoint(v.x, v.y);
+        vertices = turned_.data();
     }
     SDL_RenderGeometry(sdl(renderer_), tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);
@@ -192,7 +206,24 @@ Bitmap Gpu::readPixels(const PixelRect& rect) {
 void Gpu::setLogicalSize(int width, int height) {
     logicalW_ = width;
     logicalH_ = height;
-    SDL_RenderSetLogicalSize(sdl(renderer_), width, height);
+    applyLogicalSize();
+}
+
+void Gpu::setScreenTurn(int quarterTurns) {
+    turn_ = std::clamp(quarterTurns, -1, 1);
+    if (!target_) applyLogicalSize();
+}
+
+void Gpu::applyLogicalSize() {
+    if (logicalW_ <= 0) return;
+    if (turn_ == 0)
+        SDL_RenderSetLogicalSize(sdl(renderer_), logicalW_, logicalH_);
+    else
+        SDL_RenderSetLogicalSize(sdl(renderer_), logicalH_, logicalW_);
+}
+
+void Gpu::turnPoint(float& x, float& y) const {
+    ScreenTurn::stageToScreen(turn_, static_cast<float>(logicalW_), static_cast<float>(logicalH_), x, y);
 }
 
 void Gpu::restoreTextures() {

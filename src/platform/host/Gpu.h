@@ -77,6 +77,10 @@ public:
     void setLogicalSize(int width, int height);
     int logicalWidth() const { return logicalW_; }
     int logicalHeight() const { return logicalH_; }
+    // Shows what is drawn to the screen a quarter turn clockwise (1), anticlockwise (-1) or as
+    // it is (0): a landscape stage then stands upright in the window. Textures are not turned.
+    void setScreenTurn(int quarterTurns);
+    int screenTurn() const { return turn_; }
 
     // Re-creates every texture after the device was reset; render targets come back empty.
     void restoreTextures();
@@ -87,10 +91,15 @@ public:
 private:
     Gpu() = default;
     void upload(GpuTexture& texture, const Bitmap& pixels);
+    void applyLogicalSize();
+    // A point of the stage where the turned screen shows it.
+    void turnPoint(float& x, float& y) const;
     void* renderer_ = nullptr;
     void* ownWindow_ = nullptr;
     GpuTexture* target_ = nullptr;
     int logicalW_ = 0, logicalH_ = 0;
+    int turn_ = 0;
+    std::vector<GpuVertex> turned_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     int blendPremultiplied_ = 0, blendAdd_ = 0;
     std::vector<std::weak_ptr<GpuTexture>> textures_;

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Gpu.h"
+#include "platform/host/ScreenTurn.h"
 
 namespace {
 
@@ -93,8 +94,29 @@ void Window::close() {
     window_ = nullptr;
 }
 
+void Window::followOrientation(Stage& stage) {
+    // Nobody turns a monitor by hand: once no screen holds the stage turned, it comes back level.
+    if (stage.orientation() != StageOrientation::DEFAULT &&
+        !stage.hasEventListener(EventType::ORIENTATION_CHANGING))
+        stage.changeOrientation(StageOrientation::DEFAULT);
+    const int turn = stage.orientation() == StageOrientation::ROTATED_RIGHT  ? 1
+                     : stage.orientation() == StageOrientation::ROTATED_LEFT ? -1
+                                                                             : 0;
+    if (turn != turn_ && Gpu::isOpen()) {
+        stage.cancelTouches();
+        Gpu::get().setScreenTurn(turn);
+    }
+    turn_ = turn;
+}
+
+void Window::toStage(const Stage& stage, float& x, float& y) const {
+    ScreenTurn::screenToStage(turn_, static_cast<float>(stage.stageWidth()),
+                              static_cast<float>(stage.stageHeight()), x, y);
+}
+
 HostEvents Window::pump(Stage& stage) {
     HostEvents out;
+    followOrientation(stage);
     SDL_Event e;
     bool have = minimized_ ? SDL_WaitEventTimeout(&e, 250) != 0 : SDL_PollEvent(&e) != 0;
     while (have) {
@@ -123,6 +145,7 @@ HostEvents Window::pump(Stage& stage) {
                 SDL_GetMouseState(&mx, &my);
                 float lx = 0, ly = 0;
                 SDL_RenderWindowToLogical(SDL_GetRenderer(sdl(window_)), mx, my, &lx, &ly);
+                toStage(stage, lx, ly);
                 const float delta = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
                 if (!stage.wheel(lx, ly, delta)) simulatePinch(stage, lx, ly, delta);
                 break;
@@ -145,8 +168,9 @@ HostEvents Window::pump(Stage& stage) {
 
 void Window::handleMouse(Stage& stage, const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
-    const float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
-    const float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+    float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
+    float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+    toStage(stage, x, y);
     const float mx = stage.stageWidth() - x, my = stage.stageHeight() - y;
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;
@@ -173,6 +197,7 @@ void Window::handleFinger(Stage& stage, const void* raw) {
     float x = 0, y = 0;
     SDL_RenderWindowToLogical(SDL_GetRenderer(sdl(window_)), static_cast<int>(e.tfinger.x * ww),
                               static_cast<int>(e.tfinger.y * wh), &x, &y);
+    toStage(stage, x, y);
     const int id = FINGER_BASE + static_cast<int>(e.tfinger.fingerId % 1000);
     const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
                              : e.type == SDL_FINGERUP ? TouchPhase::ended

@@ -51,6 +51,10 @@ public:
     void* sdlWindow() const { return window_; }
 
 private:
+    // While the stage is turned, the window shows it upright.
+    void followOrientation(Stage& stage);
+    // A point of the window's picture, in the stage's coordinates.
+    void toStage(const Stage& stage, float& x, float& y) const;
     void handleMouse(Stage& stage, const void* event);
     void handleFinger(Stage& stage, const void* event);
     void simulatePinch(Stage& stage, float x, float y, float delta);
@@ -62,5 +66,6 @@ private:
     bool mouseDown_ = false;
     bool mirrorTouch_ = false;  // Ctrl held: a second finger mirrored about the stage's centre
     bool handCursor_ = false;
+    int turn_ = 0;
     double lastFrameMs_ = 0;
 };

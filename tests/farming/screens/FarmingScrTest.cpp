@@ -124,3 +124,19 @@ TEST_F(FarmingScreenTest, WithNoFarmingGameLeftTheGameEndsAtOnceAndReplayStaysOf
     ui->wait(0.2);
     EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
 }
+
+// The farm is played upright: the screen turns the stage and refuses to be turned the other way
+// up for as long as it lives; once it has gone, nothing holds the stage any more.
+TEST_F(FarmingScreenTest, TheScreenHoldsTheStageTurnedWhileItLives) {
+    visit();
+    Stage& stage = ui->stage();
+    EXPECT_EQ(stage.orientation(), StageOrientation::ROTATED_RIGHT);
+    EXPECT_FALSE(stage.changeOrientation(StageOrientation::ROTATED_LEFT));
+    EXPECT_EQ(stage.orientation(), StageOrientation::ROTATED_RIGHT);
+    EXPECT_TRUE(stage.hasEventListener(EventType::ORIENTATION_CHANGING));
+
+    table.showScreen(ScreenIds::MAINMENU_SCREEN);
+    ui->wait(1);
+    EXPECT_FALSE(stage.hasEventListener(EventType::ORIENTATION_CHANGING));
+    EXPECT_TRUE(stage.changeOrientation(StageOrientation::DEFAULT));
+}
