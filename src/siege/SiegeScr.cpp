@@ -201,6 +201,11 @@ void SiegeScr::registerPopup(PopupBase* popup) {
     });
 }
 
+void SiegeScr::popError(const std::string& message, std::function<void()> callback) {
+    hideWaitingOverlay();
+    popAlerto(message, std::move(callback));
+}
+
 PopupBase* SiegeScr::popAlerto(const std::string& message, std::function<void()> then) {
     Alerto* a = Alerto::addTo(this, message);
     registerPopup(a);

@@ -45,6 +45,9 @@ public:
     void onButtonShop();
     void onButtonExit();
     PopupBase* popAlerto(const std::string& message, std::function<void()> then = {});
+    // A server's refusal, in the game's own message popup.
+    void popError(const std::string& message, std::function<void()> callback = {}) override;
+    using BaseScr::popError;
     PopupBase* popConfirmo(const std::string& text, std::function<void()> onOk,
                            std::function<void()> onCancel, float widthPercent = 60, bool yesNo = false);
     // The end of a campaign game: what was won and paid, and a way on.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/challenges/ChallengeIntermediary.h"
+#include "data/challenges/ChallengeModel.h"
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
 #include "global/AppContext.h"
@@ -21,6 +23,7 @@
 #include "siege/world/projectiles/Projectile.h"
 #include "siege/world/projectiles/ProjectileFactory.h"
 #include "ui/screen/InterscreenData.h"
+#include "ui/screen/ScreenIds.h"
 
 namespace {
 constexpr unsigned MIN_1STAR_SHOTS = 5;
@@ -224,9 +227,9 @@ void ShootingLogic::endGame() {
                 "Reset the level?", [&screen] { screen.restartInitLevel(); },
                 [&screen] { screen.leaveGame(); }, 60, true);
             return;
-        case GameMode::PUBLIC_CREATE:
-        case GameMode::CHALLENGE:
-        case GameMode::PUBLIC:
+        case GameMode::CHALLENGE: challengeEnd(false); break;
+        case GameMode::PUBLIC: challengeEnd(true); break;
+        case GameMode::PUBLIC_CREATE: publishEnd(); break;
         case GameMode::UNDEFINED: screen.leaveGame(); break;
     }
     closingSteps();
@@ -256,6 +259,83 @@ void ShootingLogic::campaignEnd() {
         user->campaignLevelFinished(level, result);
     }
     context_.screen.showCampaignEnd(result, paid);
+}
+
+void ShootingLogic::challengeEnd(bool isPublic) {
+    SiegeScr& screen = context_.screen;
+    InterscreenData* between = context_.appContext().interscreenData;
+    ChallengeIntermediary* challenges = context_.appContext().challenges;
+    UserDataController* user = context_.userDataCtrl;
+    if (!between || !challenges || !user) {
+        screen.leaveGame();
+        return;
+    }
+    const ShootingGameResult result = context_.shooting()->gameResult;
+    const std::int64_t me = user->userData().userId;
+    ChallengeModel& challenge = between->currentChallengeIncoming;
+    if (isPublic) {
+        challenge.receiverResultData = result;
+        challenge.receiverId = static_cast<int>(me);
+        challenge.receiverName = user->userData().userName.value_or("");
+    } else {
+        challenge.setMyResult(result, me);
+    }
+    screen.showWaitingOverlay();
+    const Guard alive = life_.guard();
+    const int id = challenge.id;
+    challenges->finish(
+        id, result,
+        [alive, this, between, user, result, me, id](const nlohmann::json& data) {
+            if (!alive.alive()) return;
+            SiegeScr& scr = context_.screen;
+            scr.hideWaitingOverlay();
+            if (data.is_object() && data.contains("userData")) user->setUserData(data["userData"]);
+            user->deregisterUnfinishedChallenge(id);
+            ChallengeModel& played = between->currentChallengeIncoming;
+            if (played.userIsReceiver(me))
+                played.receiverResultData = result;
+            else
+                played.senderResultData = result;
+            scr.nextScrID = std::string(ScreenIds::CHALLENGE_END);
+            scr.leaveGame();
+        },
+        [alive, this](const ServerError& error) {
+            if (!alive.alive()) return;
+            SiegeScr& scr = context_.screen;
+            scr.popError(error, [&scr] { scr.leaveGame(); });
+        });
+}
+
+void ShootingLogic::publishEnd() {
+    SiegeScr& screen = context_.screen;
+    InterscreenData* between = context_.appContext().interscreenData;
+    ChallengeIntermediary* challenges = context_.appContext().challenges;
+    UserDataController* user = context_.userDataCtrl;
+    if (!between || !challenges || !user) {
+        screen.leaveGame();
+        return;
+    }
+    between->currentChallengeOutgoing.senderResultData = context_.shooting()->gameResult;
+    auto challenge = std::make_shared<ChallengeModel>(between->currentChallengeOutgoing);
+    screen.showWaitingOverlay();
+    const Guard alive = life_.guard();
+    challenges->createPublic(
+        challenge,
+        [alive, this, between, user, challenge](const nlohmann::json& data) {
+            if (!alive.alive()) return;
+            SiegeScr& scr = context_.screen;
+            scr.hideWaitingOverlay();
+            user->temporaryBananasOffset = 0;
+            if (data.is_object() && data.contains("userData")) user->setUserData(data["userData"]);
+            between->currentChallengeOutgoing = *challenge;
+            scr.nextScrID = std::string(ScreenIds::CHALLENGES_SCREEN);
+            scr.popAlerto(PUBLISHED, [&scr] { scr.leaveGame(); });
+        },
+        [alive, this](const ServerError& error) {
+            if (!alive.alive()) return;
+            SiegeScr& scr = context_.screen;
+            scr.popError(error, [&scr] { scr.leaveGame(); });
+        });
 }
 
 void ShootingLogic::closingSteps() {

@@ -23,6 +23,7 @@ public:
     static constexpr const char* NO_AMMO =
         "You have no more ammunition.\nWould you like to visit the store and buy some?\n(you will leave "
         "the game if you choose 'No')";
+    static constexpr const char* PUBLISHED = "You have successfully published a new public challenge.";
 
     explicit ShootingLogic(SiegeContext& context);
     ~ShootingLogic();
@@ -52,6 +53,9 @@ private:
     void onFrame(double passedTime);
     void endGame();
     void campaignEnd();
+    // Sends the result of a challenge, or of a public game when `isPublic`.
+    void challengeEnd(bool isPublic);
+    void publishEnd();
     void askOutOfAmmo();
     void closingSteps();
 
