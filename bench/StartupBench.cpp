@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "StartedGame.h"
 #include "app/DisplayRoot.h"
 #include "app/Main.h"
 #include "global/AppContext.h"
@@ -14,36 +15,6 @@
 #include "ui/screen/ScreenController.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
-
-struct StartedGame {
-    StartedGame() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
-        storage = mkdtemp(tmpl.data());
-        Settings s;
-        s.appDir = TARVOLIN_BENCH_APP_DIR;
-        s.storageDir = storage;
-        s.hidden = true;
-        main = std::make_unique<Main>(s);
-        std::string why;
-        started = main->start(&why);
-    }
-    ~StartedGame() {
-        main.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(storage, ec);
-    }
-    // Frames on the real clock until the condition holds, at most the given seconds.
-    template <class F>
-    void runUntil(F&& done, double seconds) {
-        const double end = Clock::nowMs() + seconds * 1000;
-        while (!done() && Clock::nowMs() < end) main->frame(FRAME);
-    }
-    std::string storage;
-    std::unique_ptr<Main> main;
-    bool started = false;
-};
 
 // The time from the start of loading to the last of the first assets, on the real clock.
 void FirstAssetsLoaded(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -191,7 +192,10 @@ void Gpu::draw(const GpuVertex* vertices, int vertexCount, const int* indices, i
 }
 
 void Gpu::present() {
+    const auto start = std::chrono::steady_clock::now();
     SDL_RenderPresent(sdl(renderer_));
+    lastPresentMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     lastDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
 }

@@ -87,6 +87,8 @@ public:
 
     int drawCallsThisFrame() const { return drawCalls_; }
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    // How long the last present took: the GPU's share of a frame, or the rasteriser's.
+    double lastPresentMs() const { return lastPresentMs_; }
 
 private:
     Gpu() = default;
@@ -101,6 +103,7 @@ private:
     int turn_ = 0;
     std::vector<GpuVertex> turned_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
+    double lastPresentMs_ = 0;
     int blendPremultiplied_ = 0, blendAdd_ = 0;
     std::vector<std::weak_ptr<GpuTexture>> textures_;
     friend class GpuTexture;

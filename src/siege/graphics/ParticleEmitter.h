@@ -16,7 +16,7 @@ public:
     explicit ParticleEmitter(ISiegeContext& context) : context_(&context) {}
 
     bool disabled() const;
-    void burstParticles(float x, float y, const std::string& type = "Wood", int count = 8, float scale = 2);
+    void burstParticles(float x, float y, const std::string& type = "wood", int count = 8, float scale = 2);
     void spawnParticleSplinter(float x, float y, const std::string& type, float scale, float speed = 300,
                                bool disable = true);
     void spawnParticleSmoke(float x, float y, float scale, unsigned color, float gravity = -50);

@@ -1,0 +1,140 @@
+// The siege screen in the real game: how long a level takes to open, and what a frame costs in
+// the middle of a collapse with the ring of particles full, in draw calls and in the CPU's time
+// before the GPU (the frame without its present).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "../StartedGame.h"
+#include "data/model/CampaignMapMeta.h"
+#include "engine/display/particles/ParticlesManager.h"
+#include "global/AppContext.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/Stage.h"
+#include "platform/host/Gpu.h"
+#include "siege/SiegeContext.h"
+#include "siege/SiegeScr.h"
+#include "siege/game/ShootingContext.h"
+#include "siege/game/ShootingLogic.h"
+#include "siege/graphics/ParticleEmitter.h"
+
+namespace {
+
+// Four wooden towers of five storeys each, sixty blocks, a banana on each tower.
+MapData towers() {
+    MapData map;
+    map.name = "1";
+    for (int t = 0; t < 4; ++t) {
+        const double cx = 620 + t * 150;
+        for (int k = 0; k < 5; ++k) {
+            map.blocks.push_back({cx - 56, 36.0 + 88 * k, M_PI / 2, 10, 3});
+            map.blocks.push_back({cx + 56, 36.0 + 88 * k, M_PI / 2, 10, 3});
+            map.blocks.push_back({cx, 80.0 + 88 * k, 0, 10, 4});
+        }
+        map.targets.push_back({cx, 80.0 + 88 * 4 + 28, 0, std::nullopt, std::nullopt});
+    }
+    map.updateStats();
+    map.levelNum = 1;
+    map.campaignMeta = CampaignMapMetas::generate(1, false);
+    return map;
+}
+
+struct SiegeGame {
+    SiegeGame() {
+        game.runUntil([] { return false; }, 3);  // the main menu is up
+    }
+    // Opens the level and returns the real time that took, in milliseconds.
+    double open() {
+        close();
+        screen = std::make_shared<SiegeScr>();
+        screen->appContext = &AppContext::singleton();
+        screen->gameMode = GameMode::SINGLEPLAYER;
+        screen->initMapData = towers();
+        screen->hasInitMap = true;
+        game.main->engine().stage().addChild(screen);
+        const double start = Clock::nowMs();
+        screen->startLoading();
+        game.runUntil([this] { return screen->gameStarted(); }, 10);
+        return Clock::nowMs() - start;
+    }
+    void close() {
+        if (!screen) return;
+        screen->removeFromParent(true);
+        screen.reset();
+        game.main->frame(FRAME);
+    }
+    // A heavy shot into the towers, then frames until they are falling.
+    void startCollapse() {
+        SiegeContext& c = *screen->context();
+        game.runUntil([] { return false; }, 1.2);  // the camera's opening pan
+        c.shooting()->logic->selectProjectile(1);
+        c.shooting()->logic->shootProjectile(-0.35, 1);
+        game.runUntil([] { return false; }, 1.5);
+        ParticleEmitter emitter(c);
+        emitter.burstParticles(800, 200, "wood", SiegeContext::PARTICLES, 2);
+    }
+    ~SiegeGame() { close(); }
+
+    StartedGame game;
+    std::shared_ptr<SiegeScr> screen;
+};
+
+void SiegeLevelOpens(benchmark::State& state) {
+    Clock::useSystem();
+    SiegeGame siege;
+    if (!siege.game.started || !Gpu::isOpen()) {
+        state.SkipWithError("no GPU");
+        return;
+    }
+    double ms = 0;
+    for (auto _ : state) {
+        ms = siege.open();
+        state.SetIterationTime(ms / 1000);
+        if (!siege.screen->gameStarted()) state.SkipWithError("the level never opened");
+    }
+    state.counters["open_ms"] = ms;
+}
+
+void SiegeCollapseFrame(benchmark::State& state) {
+    Clock::useSystem();
+    SiegeGame siege;
+    if (!siege.game.started || !Gpu::isOpen()) {
+        state.SkipWithError("no GPU");
+        return;
+    }
+    siege.open();
+    siege.startCollapse();
+    int frames = 0, maxCalls = 0;
+    double worstCpu = 0, sumCpu = 0;
+    unsigned particles = 0;
+    for (auto _ : state) {
+        if (++frames % 45 == 0) {
+            state.PauseTiming();
+            siege.open();
+            siege.startCollapse();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        siege.game.main->frame(FRAME);
+        const double total =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = total - Gpu::get().lastPresentMs();
+        state.SetIterationTime(cpu / 1000);
+        worstCpu = std::max(worstCpu, cpu);
+        sumCpu += cpu;
+        maxCalls = std::max(maxCalls, Gpu::get().drawCallsLastFrame());
+        particles = siege.screen->context()->particlesManager().used();
+    }
+    state.counters["draw_calls_max"] = maxCalls;
+    state.counters["cpu_ms_mean"] = sumCpu / std::max(1, frames);
+    state.counters["cpu_ms_worst"] = worstCpu;
+    state.counters["particle_slots"] = particles;
+}
+
+}  // namespace
+
+BENCHMARK(SiegeLevelOpens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SiegeCollapseFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
