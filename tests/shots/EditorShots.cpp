@@ -41,6 +41,8 @@ MapData shotLevel() {
 struct EditorStage {
     explicit EditorStage(UiStage& ui) : ui(ui) {
         SecretStore::useFileBackend();
+        // The record in a fresh storage; the pictures and settings are the shipped ones.
+        Files::setAppDir(TARVOLIN_TEST_APP_DIR);
         user = std::make_unique<UserDataController>();
         AppContext::singleton().userDataCtrl = user.get();
         AppContext::singleton().interscreenData = &between;
