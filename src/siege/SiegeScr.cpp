@@ -67,7 +67,13 @@ void SiegeScr::startLoading() {
             initMapData = std::move(*map);
             hasInitMap = true;
         } else {
-            popAlerto(std::string(ErrorTexts::message(ErrorTexts::GENERAL)), [this] { leaveGame(); });
+            // Nothing was built to fade out: the screen goes on as soon as the message is read.
+            popAlerto(std::string(ErrorTexts::message(ErrorTexts::GENERAL)), [this, g = life_.guard()] {
+                if (!g.alive() || leaving_) return;
+                leaving_ = true;
+                Event e(nextScrID.value_or("back"));
+                dispatchEvent(e);
+            });
             return;
         }
     }

@@ -93,6 +93,8 @@ void BuildingLogic::disable() {
     if (SiegeWorld* world = context_.world()) {
         MapData map = LevelMapData::toMapData(world->levelToMapData());
         map.campaignMeta = context_.campaignMapMeta;
+        // The export knows no level number; the level is still the one the screen opened.
+        map.levelNum = context_.screen.initMapData.levelNum;
         context_.screen.initMapData = std::move(map);
         context_.screen.hasInitMap = true;
     }

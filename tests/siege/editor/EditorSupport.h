@@ -66,7 +66,8 @@ protected:
         }
         ui->stage().addChild(screen);
         screen->startLoading();
-        for (int i = 0; i < 3000 && !screen->gameStarted() && !screen->leaving(); ++i) ui->wait(1.0 / 60);
+        for (int i = 0; i < 3000 && !screen->gameStarted() && !screen->currentPopup(); ++i)
+            ui->wait(1.0 / 60);
         ui->wait(1.2);
         return *screen;
     }

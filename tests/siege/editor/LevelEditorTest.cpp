@@ -3,6 +3,8 @@
 
 #include <numbers>
 
+#include "data/model/ErrorTexts.h"
+#include "data/model/LevelFiles.h"
 #include "siege/editor/EditorSupport.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
@@ -33,6 +35,30 @@ TEST_F(LevelEditorTest, OpensInBuildModeWithTheLoadedLayoutAsItsOnlyStep) {
     tap(hud().bExit());
     EXPECT_TRUE(screen->leaving());
     EXPECT_EQ(screen->currentPopup(), nullptr);
+}
+
+TEST_F(LevelEditorTest, WithOnlyTheAgendaItOpensThePlayersRebuiltLevel) {
+    MapData saved = fixtureLevel();
+    saved.blocks.pop_back();
+    ASSERT_TRUE(LevelFiles::saveMapDataToFile(saved, "rebuilds/", "007").ok());
+    between.buildingAgenda.filename = "007";
+    between.buildingAgenda.levelNum = 7;
+    open(std::nullopt);
+    ASSERT_TRUE(screen->gameStarted());
+    EXPECT_EQ(world().objectsCount, 3);
+    EXPECT_EQ(screen->initMapData.levelNum, 7);
+    EXPECT_EQ(history().length(), 1u);
+}
+
+TEST_F(LevelEditorTest, AnAgendaWithoutAReadableLevelIsReportedAndLeft) {
+    between.buildingAgenda.levelNum = 7;
+    ui->expectError("cannot read data/maps/single/007");
+    open(std::nullopt);
+    EXPECT_FALSE(screen->gameStarted());
+    EXPECT_TRUE(ui->shows(std::string(ErrorTexts::message(ErrorTexts::GENERAL))));
+    ui->tap(640, 480);
+    ui->wait(1);
+    EXPECT_TRUE(screen->leaving());
 }
 
 TEST_F(LevelEditorTest, SelectDragTurnThenUndoAndRedoTheWholeLayout) {
