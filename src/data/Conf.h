@@ -41,6 +41,9 @@ public:
     Conf(const Conf&) = delete;
     Conf& operator=(const Conf&) = delete;
 
+    // The level editor turns an object by this much at a time: 45 degrees.
+    static constexpr double BUILDING_ROTATION_STEP = 0.785398163397448309616;
+
     std::string VERSION;
     int LVL_UNLOCK_MULTIPLAYER = 8;
     int LVL_UNLOCK_BET_CHANGING = 12;

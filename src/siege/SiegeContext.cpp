@@ -8,6 +8,7 @@
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/Stage.h"
 #include "siege/SiegeScr.h"
+#include "siege/editor/BuildingContext.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSettingsSource.h"
@@ -43,6 +44,7 @@ void SiegeContext::init(GameMode mode) {
     shooting_ = std::make_unique<ShootingContext>(*this);
     shooting_->logic = std::make_unique<ShootingLogic>(*this);
     shooting_->freeShooting = GameModes::freeShooting(mode);
+    if (buildingAllowed && !building_) building_ = std::make_unique<BuildingContext>(*this);
     hud_ = std::make_unique<Hud>(*this);
 }
 
@@ -144,6 +146,7 @@ void SiegeContext::dispose() {
     // The world's pictures go before the asset managers that hold their textures.
     if (uiJuggler_) uiJuggler_->purge();
     if (hud_) hud_->dispose();
+    if (building_) building_->dispose();
     if (input_) input_->dispose();
     if (world_) world_->dispose();
     if (shooting_) {

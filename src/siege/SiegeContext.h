@@ -15,6 +15,7 @@
 #include "siege/world/ISiegeContext.h"
 #include "siege/world/misc/SiegeSettings.h"
 
+class BuildingContext;
 class Hud;
 class ShootingContext;
 class SiegeInputHandler;
@@ -47,6 +48,8 @@ public:
 
     ShootingContext* shooting() const { return shooting_.get(); }
     SiegeInputHandler* input() const { return input_.get(); }
+    // The level editor; none unless building is allowed.
+    BuildingContext* building() const { return building_.get(); }
     SiegeSoundsController* siegeSounds() const { return sounds_.get(); }
     Hud* hud() const { return hud_.get(); }
     Slingshot* slingshot() const;
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<SiegeInputHandler> input_;
     std::unique_ptr<SiegeSoundsController> sounds_;
     std::unique_ptr<ShootingContext> shooting_;
+    std::unique_ptr<BuildingContext> building_;
     std::unique_ptr<Hud> hud_;
     SiegeSounds silence_;
     bool ready_ = false;

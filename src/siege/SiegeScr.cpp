@@ -1,5 +1,6 @@
 #include "siege/SiegeScr.h"
 
+#include "data/model/ErrorTexts.h"
 #include "data/model/LevelFiles.h"
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
@@ -8,10 +9,13 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "siege/SiegeContext.h"
+#include "siege/editor/AgendaLevel.h"
+#include "siege/editor/BuildingContext.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/building/HudBuilding.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/slingshot/Slingshot.h"
@@ -57,6 +61,22 @@ void SiegeScr::initialize() {
 void SiegeScr::startLoading() {
     if (!context_) initialize();
     SiegeContext& c = *context_;
+    // The editor opened with nothing but the agenda reads the level the agenda names.
+    if (gameMode == GameMode::REBUILDING && !hasInitMap && appContext->interscreenData) {
+        if (auto map = AgendaLevel::read(appContext->interscreenData->buildingAgenda)) {
+            initMapData = std::move(*map);
+            hasInitMap = true;
+        } else {
+            // Nothing was built to fade out: the screen goes on as soon as the message is read.
+            popAlerto(std::string(ErrorTexts::message(ErrorTexts::GENERAL)), [this, g = life_.guard()] {
+                if (!g.alive() || leaving_) return;
+                leaving_ = true;
+                Event e(nextScrID.value_or("back"));
+                dispatchEvent(e);
+            });
+            return;
+        }
+    }
     c.backgroundID = LevelFiles::getCampaignBackground(hasInitMap ? initMapData.levelNum : 1);
     c.buildingAllowed = gameMode == GameMode::REBUILDING;
     c.worldAssets().enqueue({"assets/siege/"});
@@ -239,7 +259,10 @@ void SiegeScr::onButtonShop() {
 void SiegeScr::onButtonExit() {
     if (!context_) return;
     const bool firstShotPending = context_->shooting() && context_->shooting()->gameResult.shotsCount == 0;
-    if (GameModes::skipExitConfirmation(gameMode) || (gameMode == GameMode::TEST && firstShotPending)) {
+    const BuildingContext* building = context_->building();
+    const bool nothingToUndo = context_->buildMode() && building && !building->history->hasUndos();
+    if (GameModes::skipExitConfirmation(gameMode) || (gameMode == GameMode::TEST && firstShotPending) ||
+        nothingToUndo) {
         leaveGame();
         return;
     }
@@ -256,6 +279,13 @@ void SiegeScr::onButtonExit() {
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    if (context_ && context_->buildMode() && context_->building()) {
+        if (context_->building()->hasSelection())
+            context_->building()->logic->deselectObject();
+        else if (Hud* hud = context_->hud(); hud && hud->building())
+            hud->building()->onButtonExit();
+        return;
+    }
     onButtonExit();
 }
 

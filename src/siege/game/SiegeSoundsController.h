@@ -19,6 +19,10 @@ public:
     void playSoundSlingshotPullMid() { play("slingshot-pull-mid"); }
     void playSoundSlingshotPullMaxed() { play("slingshot-pull-maxed"); }
     void playSoundSlingshotRelease() { play("slingshot-release"); }
+    void playSoundBuildingObjectSelect() { play("object-select"); }
+    void playSoundBuildingObjectDeselect() { play("object-deselect"); }
+    void playSoundBuildingObjectRotate() { play("object-rotate"); }
+    void playSoundBuildingCrashTest() { play("crash-test"); }
 
 private:
     // A name that the loaded assets lack is skipped quietly: a sound is never worth an error.

@@ -9,11 +9,13 @@
 #include "siege/game/ShootingContext.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/TempButton.h"
+#include "siege/input/BuildingInputHandler.h"
 #include "siege/input/InputEvent.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
 
-SiegeInputHandler::SiegeInputHandler(SiegeContext& context) : context_(context) {
+SiegeInputHandler::SiegeInputHandler(SiegeContext& context)
+    : context_(context), building_(std::make_unique<BuildingInputHandler>(context, *this)) {
     if (Stage* stage = context_.stage())
         stage->on<TouchEvent>(
             EventType::TOUCH, [this](TouchEvent& e) { onTouch(e); }, life_.guard());
@@ -41,6 +43,7 @@ void SiegeInputHandler::releaseButtons(const Touch& touch) {
 
 void SiegeInputHandler::dispose() {
     buttons_.clear();
+    building_->dispose();
     disposed_ = true;
     life_.end();
 }
@@ -86,7 +89,10 @@ void SiegeInputHandler::singleTouchStep(const Touch& touch) {
         if (!moving_ && std::hypot(deltaTotal_.x, deltaTotal_.y) > MIN_MOVE_DELTA * context_.scaleFactor())
             moving_ = true;
     }
-    if (!context_.buildMode()) handleShootingTouch(touch);
+    if (!context_.buildMode())
+        handleShootingTouch(touch);
+    else
+        building_->handleTouch(touch);
     if (touch.phase == TouchPhase::ended) releaseButtons(touch);
     if (disposed_) return;
     if (touch.phase == TouchPhase::moved) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns every touch of the siege screen into a named gesture: the two-finger pinch and the camera
 // slide for everybody, and, while shooting, the pull of the slingshot, its release and the tap
-// that fires a projectile's ability. A touch on the HUD is left to the HUD's own buttons.
+// that fires a projectile's ability; in build mode the editor's handler takes each single touch.
+// A touch on the HUD is left to the HUD's own buttons.
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/display/Geometry.h"
 #include "siege/events/SiegeEventDispatcher.h"
 
+class BuildingInputHandler;
 class SiegeContext;
 class TempButton;
 class TouchEvent;
@@ -28,9 +30,13 @@ public:
     void unregisterButton(TempButton& button);
     bool movingCamera() const { return movingCamera_; }
     bool moving() const { return moving_; }
+    BuildingInputHandler* building() const { return building_.get(); }
     void dispose();
 
 private:
+    // The editor's handler shares the touch state.
+    friend class BuildingInputHandler;
+
     void onTouch(TouchEvent& event);
     void pinchStep(const Touch& a, const Touch& b);
     void singleTouchStep(const Touch& touch);
@@ -48,6 +54,7 @@ private:
     Point deltaTotal_{};
     Point locationWorld_{};
     std::vector<TempButton*> buttons_;
+    std::unique_ptr<BuildingInputHandler> building_;
     bool disposed_ = false;
     Lifetime life_;
 };
