@@ -85,13 +85,17 @@ TEST(ChallengeLogRules, TheStoryOfAnOwnPublicGame) {
         int receiverId, newPlayed;
         const char* story;
     } cases[] = {
-        {0, 0, "no new victories yet"}, {0, 1, "1 new victory!"},        {0, 4, "4 new victories!"},
-        {OTHER, 1, ""},                 {OTHER, 2, "1 new victory before defeat"},
+        {0, 0, "no new victories yet"},
+        {0, 1, "1 new victory!"},
+        {0, 4, "4 new victories!"},
+        {OTHER, 1, ""},
+        {OTHER, 2, "1 new victory before defeat"},
         {OTHER, 4, "3 new victories before defeat"},
     };
     for (const Case& c : cases) {
         ChallengeModel game = publicOne(c.receiverId, 0);
         game.newPlayed = c.newPlayed;
-        EXPECT_EQ(ChallengeItemPopupForPublic::storyLine(game), c.story) << c.receiverId << " " << c.newPlayed;
+        EXPECT_EQ(ChallengeItemPopupForPublic::storyLine(game), c.story)
+            << c.receiverId << " " << c.newPlayed;
     }
 }
