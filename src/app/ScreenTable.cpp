@@ -4,6 +4,10 @@
 
 #include "farming/screens/FarmingScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
+#include "screens/multiplayer/ChallengesMenuScr.h"
+#include "screens/multiplayer/ChooseOpponentMenuScr.h"
+#include "screens/multiplayer/MultiplayerMenuScr.h"
+#include "screens/multiplayer/NewChallengeScreen.h"
 #include "screens/options/OptionsScr.h"
 #include "ui/screen/ScreenController.h"
 
@@ -11,4 +15,12 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
     scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
+    scrCtrl.registerScreen(ScreenIds::MULTIPLAYER_SCREEN,
+                           [] { return std::make_shared<MultiplayerMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::NEW_CHALLENGE_SCREEN,
+                           [] { return std::make_shared<NewChallengeScreen>(); });
+    scrCtrl.registerScreen(ScreenIds::CHALLENGES_SCREEN,
+                           [] { return std::make_shared<ChallengesMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::CHOOSE_OPPONENT,
+                           [] { return std::make_shared<ChooseOpponentMenuScr>(); });
 }
