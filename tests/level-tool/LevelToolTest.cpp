@@ -96,8 +96,8 @@ TEST(LevelToolRules, WeaponsFollowWhatTheCampaignHasPaidFor) {
     };
     const Shot straw{1, 30, 0.8}, wood{2, 30, 0.8}, tnt{11, 30, 0.8, 1.0, 900, 100}, armadillo{10, 30, 0.8};
     const Case cases[] = {
-        {3, {straw}, true},       {10, {wood}, false}, {11, {wood, wood}, true}, {11, {tnt}, true},
-        {12, {armadillo}, false},  // sold for gems only
+        {3, {straw}, true},       {10, {wood}, false},      {11, {wood, wood}, true},
+        {11, {tnt}, true},        {12, {armadillo}, false},  // sold for gems only
         {99, {straw, tnt}, true},
     };
     for (const Case& c : cases) {

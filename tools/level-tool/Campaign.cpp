@@ -29,7 +29,8 @@ Outline outline(SiegeObjectShape shape, double w, double h, double x, double y, 
     Outline local;
     const double hw = w / 2 - TOUCH, hh = h / 2 - TOUCH;
     if (SiegeObjectShapes::isCircle(shape) || shape == SiegeObjectShape::BANANAS) {
-        for (int i = 0; i < 24; ++i) local.push_back({hw * std::cos(i * PI / 12), hw * std::sin(i * PI / 12)});
+        for (int i = 0; i < 24; ++i)
+            local.push_back({hw * std::cos(i * PI / 12), hw * std::sin(i * PI / 12)});
     } else if (SiegeObjectShapes::isTriangle(shape)) {
         // The right angle at the upper left, as the physics builds it; pulled in towards the
         // centroid so that faces laid together do not count.
@@ -40,7 +41,8 @@ Outline outline(SiegeObjectShape shape, double w, double h, double x, double y, 
     }
     Outline world;
     for (const P& p : local)
-        world.push_back({x + p.x * std::cos(r) - p.y * std::sin(r), y + p.x * std::sin(r) + p.y * std::cos(r)});
+        world.push_back(
+            {x + p.x * std::cos(r) - p.y * std::sin(r), y + p.x * std::sin(r) + p.y * std::cos(r)});
     return world;
 }
 
@@ -50,8 +52,10 @@ bool separated(const Outline& a, const Outline& b) {
             const P p = (*o)[i], q = (*o)[(i + 1) % o->size()];
             const double nx = q.y - p.y, ny = p.x - q.x;
             double minA = 1e18, maxA = -1e18, minB = 1e18, maxB = -1e18;
-            for (const P& v : a) minA = std::min(minA, v.x * nx + v.y * ny), maxA = std::max(maxA, v.x * nx + v.y * ny);
-            for (const P& v : b) minB = std::min(minB, v.x * nx + v.y * ny), maxB = std::max(maxB, v.x * nx + v.y * ny);
+            for (const P& v : a)
+                minA = std::min(minA, v.x * nx + v.y * ny), maxA = std::max(maxA, v.x * nx + v.y * ny);
+            for (const P& v : b)
+                minB = std::min(minB, v.x * nx + v.y * ny), maxB = std::max(maxB, v.x * nx + v.y * ny);
             if (maxA <= minB || maxB <= minA) return true;
         }
     }
@@ -69,9 +73,10 @@ double maxPower(double degrees) {
     const double a = PI - degrees * PI / 180;
     double d = std::abs(std::remainder(a - SlingshotStrings::SHAFT_ANGLE, 2 * PI));
     d /= SlingshotStrings::SHAFT_ANGLE_MAX_PROXIMITY;
-    const double limit = d < 1 ? SlingshotStrings::MAX_STRETCH_AT_SHAFT +
-                                     (SlingshotStrings::MAX_STRETCH - SlingshotStrings::MAX_STRETCH_AT_SHAFT) * d
-                               : SlingshotStrings::MAX_STRETCH;
+    const double limit =
+        d < 1 ? SlingshotStrings::MAX_STRETCH_AT_SHAFT +
+                    (SlingshotStrings::MAX_STRETCH - SlingshotStrings::MAX_STRETCH_AT_SHAFT) * d
+              : SlingshotStrings::MAX_STRETCH;
     return limit / SlingshotStrings::MAX_STRETCH;
 }
 
@@ -88,8 +93,8 @@ bool starterWeapon(int weaponId) {
 std::vector<std::string> layoutFaults(const LevelLists& level) {
     std::vector<std::string> faults;
     std::vector<Outline> outlines;
-    const auto check = [&](const std::string& name, SiegeObjectShape shape, double w, double h, double x, double y,
-                           double r) {
+    const auto check = [&](const std::string& name, SiegeObjectShape shape, double w, double h, double x,
+                           double y, double r) {
         if (!onGrid(x) || !onGrid(y)) faults.push_back(name + " is not at whole coordinates");
         if (!eighthTurn(r)) faults.push_back(name + " is not turned by a multiple of 45 degrees");
         Outline o = outline(shape, w + 2 * TOUCH, h + 2 * TOUCH, x, y, r);
@@ -102,7 +107,8 @@ std::vector<std::string> layoutFaults(const LevelLists& level) {
         }
         o = outline(shape, w, h, x, y, r);
         for (std::size_t i = 0; i < outlines.size(); ++i)
-            if (!separated(o, outlines[i])) faults.push_back(name + " overlaps object " + std::to_string(i + 1));
+            if (!separated(o, outlines[i]))
+                faults.push_back(name + " overlaps object " + std::to_string(i + 1));
         outlines.push_back(std::move(o));
     };
     const auto& blocks = level.blocks ? *level.blocks : std::vector<BlockEntry>{};
@@ -148,10 +154,13 @@ bool Rewards::allowed(const std::vector<Shot>& shots, int levelNum, std::string*
     long cost = 0;
     std::vector<int> unlocked;
     for (const Shot& s : shots) {
-        if (levelNum <= 10 && s.weapon != 1) return refuse("levels 1 to 10 are won with the straw ball alone");
-        const auto it = std::find_if(prices_.begin(), prices_.end(), [&](const Price& p) { return p.id == s.weapon; });
+        if (levelNum <= 10 && s.weapon != 1)
+            return refuse("levels 1 to 10 are won with the straw ball alone");
+        const auto it =
+            std::find_if(prices_.begin(), prices_.end(), [&](const Price& p) { return p.id == s.weapon; });
         if (it == prices_.end()) return refuse("weapon " + std::to_string(s.weapon) + " is not sold");
-        if (!starterWeapon(s.weapon) && std::find(unlocked.begin(), unlocked.end(), s.weapon) == unlocked.end()) {
+        if (!starterWeapon(s.weapon) &&
+            std::find(unlocked.begin(), unlocked.end(), s.weapon) == unlocked.end()) {
             if (it->unlockBananas <= 0)
                 return refuse("weapon " + std::to_string(s.weapon) + " cannot be unlocked with bananas");
             cost += it->unlockBananas;

@@ -93,7 +93,8 @@ double giftShare(const LevelLists& level, const std::vector<Shot>& shots, unsign
     return touching ? static_cast<double>(starred) / touching : 0;
 }
 
-nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings, const Campaign::Rewards& rewards) {
+nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings,
+                          const Campaign::Rewards& rewards) {
     nlohmann::json row = {{"level", level.levelNum}, {"faults", nlohmann::json::array()}};
     auto fault = [&](const std::string& text) { row["faults"].push_back(text); };
     try {
@@ -103,7 +104,8 @@ nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings, con
         const int blocks = lists.blocks ? static_cast<int>(lists.blocks->size()) : 0;
         const int targets = lists.targets ? static_cast<int>(lists.targets->size()) : 0;
 
-        for (const auto& [form, l] : {std::pair{"", lists}, std::pair{" after the server form", throughServerForm(record)}}) {
+        for (const auto& [form, l] :
+             {std::pair{"", lists}, std::pair{" after the server form", throughServerForm(record)}}) {
             const PlayResult still = play(l, {}, settings);
             if (!still.rested || still.firstRest > REST_SECONDS)
                 fault("it is not asleep within 1 s" + std::string(form));
@@ -111,35 +113,43 @@ nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings, con
             if (form[0] == 0) row["rest"] = still.firstRest, row["drift"] = still.drift;
         }
         const PlayResult missed = play(lists, {MISS}, settings);
-        if (missed.blocksLeft != blocks || missed.targetsLeft != targets) fault("a shot that misses destroys something");
+        if (missed.blocksLeft != blocks || missed.targetsLeft != targets)
+            fault("a shot that misses destroys something");
 
         const unsigned perfect = CampaignMapMetas::perfectShots(level.levelNum);
         std::ifstream in(level.solutionFile);
         const auto solution = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-        const std::vector<Shot> three = solution.is_object() ? shotsOf(solution.value("three", nlohmann::json())) : std::vector<Shot>{};
+        const std::vector<Shot> three =
+            solution.is_object() ? shotsOf(solution.value("three", nlohmann::json())) : std::vector<Shot>{};
         if (three.empty()) {
             fault("it has no three-star solution");
             return row;
         }
         if (three.size() > perfect)
-            fault("its solution takes " + std::to_string(three.size()) + " shots, more than " + std::to_string(perfect));
+            fault("its solution takes " + std::to_string(three.size()) + " shots, more than " +
+                  std::to_string(perfect));
         for (const Shot& s : three)
-            if (s.power > Campaign::maxPower(s.degrees) + 1e-9) fault("the slingshot cannot shoot that hard at that angle");
+            if (s.power > Campaign::maxPower(s.degrees) + 1e-9)
+                fault("the slingshot cannot shoot that hard at that angle");
         std::string why;
         if (!rewards.allowed(three, level.levelNum, &why)) fault(why);
         if (!wins(play(lists, three, settings), perfect)) fault("its solution does not win three stars");
         row["hand"] = handWins(lists, three, perfect, settings);
-        if (row["hand"].get<int>() < HAND_WINS) fault("only " + std::to_string(row["hand"].get<int>()) + " of 30 hands win");
+        if (row["hand"].get<int>() < HAND_WINS)
+            fault("only " + std::to_string(row["hand"].get<int>()) + " of 30 hands win");
 
-        const bool starters = std::all_of(three.begin(), three.end(), [](const Shot& s) { return Campaign::starterWeapon(s.weapon); });
+        const bool starters = std::all_of(three.begin(), three.end(),
+                                          [](const Shot& s) { return Campaign::starterWeapon(s.weapon); });
         if (!starters) {
             const auto five = shotsOf(solution.value("five", nlohmann::json()));
             const bool fair = !five.empty() && five.size() <= 5 &&
-                              std::all_of(five.begin(), five.end(), [](const Shot& s) { return Campaign::starterWeapon(s.weapon); });
+                              std::all_of(five.begin(), five.end(),
+                                          [](const Shot& s) { return Campaign::starterWeapon(s.weapon); });
             if (!fair || play(lists, five, settings).wonAfter == 0)
                 fault("no five shots of a new player's weapons win it");
         }
-        row["gift"] = giftShare(lists, three, perfect, settings, 7000 + static_cast<std::uint64_t>(level.levelNum));
+        row["gift"] =
+            giftShare(lists, three, perfect, settings, 7000 + static_cast<std::uint64_t>(level.levelNum));
         if (level.levelNum >= FIRST_GIFT_LEVEL && row["gift"].get<double>() >= GIFT_SHARE)
             fault(percent(row["gift"].get<double>()) + " of random aims earn three stars");
     } catch (const std::exception& e) {
@@ -174,17 +184,20 @@ int run(const std::string& levels, const std::string& solutions, const std::vect
         }
         const auto num = [&](const char* key, const char* form) {
             char text[24] = "-";
-            if (r.contains(key) && r[key].is_number()) std::snprintf(text, sizeof text, form, r[key].get<double>());
+            if (r.contains(key) && r[key].is_number())
+                std::snprintf(text, sizeof text, form, r[key].get<double>());
             return std::string(text);
         };
         const bool ok = r["faults"].empty();
         if (!ok) ++failed;
         std::string result = ok ? "ok" : "";
         for (const auto& f : r["faults"]) result += (result.empty() ? "" : "; ") + f.get<std::string>();
-        std::printf("%03d    %-6s %-6s %-6s %-6s %s\n", n, num("rest", "%.2fs").c_str(), num("drift", "%.2f").c_str(),
+        std::printf("%03d    %-6s %-6s %-6s %-6s %s\n", n, num("rest", "%.2fs").c_str(),
+                    num("drift", "%.2f").c_str(),
                     r.contains("hand") ? (std::to_string(r["hand"].get<int>()) + "/30").c_str() : "-",
                     r.contains("gift") ? percent(r["gift"].get<double>()).c_str() : "-", result.c_str());
-        if (r.contains("gift")) shares[LevelFiles::getCampaignBackground(n)].push_back(r["gift"].get<double>());
+        if (r.contains("gift"))
+            shares[LevelFiles::getCampaignBackground(n)].push_back(r["gift"].get<double>());
     }
     // The landscapes grow harder: each one's mean share of lucky aims lies below the one before.
     double previous = -1;

@@ -42,13 +42,15 @@ struct Level {
 };
 
 // Replays of the shots with a hand's noise that win with at most `perfect` shots.
-int handWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect, const SiegeSettings& settings);
+int handWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
+             const SiegeSettings& settings);
 // The share of random aims with these shots' weapons that touch the level and earn three stars.
 double giftShare(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
                  const SiegeSettings& settings, std::uint64_t seed);
 
 // One row: {"level", "faults": [...], "rest", "drift", "hand", "gift"}.
-nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings, const Campaign::Rewards& rewards);
+nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings,
+                          const Campaign::Rewards& rewards);
 
 // Checks the levels of the folder whose numbers are listed (all when none), prints a row for
 // each and a last line, and returns the number of levels that failed, the landscapes' order

@@ -18,7 +18,9 @@ MapData readLevelRecord(const std::string& path) {
     return *map;
 }
 
-LevelLists readLevelFile(const std::string& path) { return LevelMapData::toLevelLists(readLevelRecord(path)); }
+LevelLists readLevelFile(const std::string& path) {
+    return LevelMapData::toLevelLists(readLevelRecord(path));
+}
 
 LevelLists throughServerForm(const MapData& map) {
     MapDataRefusal refusal;

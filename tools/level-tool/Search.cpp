@@ -50,8 +50,8 @@ Shot randomShot(int weapon, bool tap, std::mt19937_64& chance) {
 std::string shotText(const Shot& s) {
     char text[96];
     if (s.tapSeconds)
-        std::snprintf(text, sizeof text, "%d:%.1f:%.3f:%.2f:%.0f:%.0f", s.weapon, s.degrees, s.power, *s.tapSeconds,
-                      s.tapX, s.tapY);
+        std::snprintf(text, sizeof text, "%d:%.1f:%.3f:%.2f:%.0f:%.0f", s.weapon, s.degrees, s.power,
+                      *s.tapSeconds, s.tapX, s.tapY);
     else
         std::snprintf(text, sizeof text, "%d:%.1f:%.3f", s.weapon, s.degrees, s.power);
     return text;
@@ -101,8 +101,10 @@ std::vector<Found> search(const LevelLists& level, const std::vector<int>& weapo
     });
     std::vector<Found> found;
     for (const auto& r : ranks)
-        if (!r.is_null()) found.push_back({fromJson(r["shots"]), r["hand"].get<int>(), r["gift"].get<double>()});
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.handWins > b.handWins; });
+        if (!r.is_null())
+            found.push_back({fromJson(r["shots"]), r["hand"].get<int>(), r["gift"].get<double>()});
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.handWins > b.handWins; });
     return found;
 }
 }  // namespace Search

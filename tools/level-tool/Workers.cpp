@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <string>
 
-std::vector<nlohmann::json> runInWorkers(int count, int workers, const std::function<nlohmann::json(int)>& work) {
+std::vector<nlohmann::json> runInWorkers(int count, int workers,
+                                         const std::function<nlohmann::json(int)>& work) {
     std::vector<nlohmann::json> answers(static_cast<std::size_t>(std::max(count, 0)));
     workers = std::clamp(workers, 1, std::max(count, 1));
     if (workers == 1) {

@@ -8,4 +8,5 @@
 
 // Calls work(i) for every i below count in up to `workers` processes and returns the answers in
 // the order of i. A worker that fails makes its answers null.
-std::vector<nlohmann::json> runInWorkers(int count, int workers, const std::function<nlohmann::json(int)>& work);
+std::vector<nlohmann::json> runInWorkers(int count, int workers,
+                                         const std::function<nlohmann::json(int)>& work);

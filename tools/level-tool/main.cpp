@@ -52,8 +52,10 @@ int main(int argc, char** argv) {
     std::vector<int> weapons;
     int tries = 800;
     searchCommand->add_option("FILE", file, "a level file")->required();
-    searchCommand->add_option("--level", levelNum, "its campaign number, which sets its perfect shots")->required();
-    searchCommand->add_option("--weapons", weapons, "one weapon a shot, in order (default: straw)")->delimiter(',');
+    searchCommand->add_option("--level", levelNum, "its campaign number, which sets its perfect shots")
+        ->required();
+    searchCommand->add_option("--weapons", weapons, "one weapon a shot, in order (default: straw)")
+        ->delimiter(',');
     searchCommand->add_option("--tries", tries, "random aims for each shot");
     searchCommand->add_option("--workers", workers, "processes to play in");
     searchCommand->add_option("--seed", seed, "the seed of the search");
