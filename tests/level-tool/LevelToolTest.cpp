@@ -120,10 +120,9 @@ TEST(LevelToolFile, TheServerFormKeepsTheLevelWithinAMinuteOfArc) {
 }
 
 TEST(LevelToolCheck, AFallingLevelWithoutASolutionFails) {
-    // A wooden ball balanced on the end of a standing plank rolls off at once.
-    const std::string level = writeTemp("fall", R"({"blocks": [
-        {"x": 900, "y": 72, "r": 1.5707963267948966, "mat": 10, "mdl": 4},
-        {"x": 903, "y": 168, "r": 0, "mat": 10, "mdl": 5}],
+    // A crate left hanging in the air falls as soon as the level loads.
+    const std::string level =
+        writeTemp("fall", R"({"blocks": [{"x": 900, "y": 216, "r": 0, "mat": 10, "mdl": 1}],
       "targets": [{"x": 1000, "y": 20, "r": 0}]})");
     const auto row = Check::checkLevel({12, level, level + "-none"}, SiegeSettings::fromConfig(config()),
                                        Campaign::Rewards(config()));
