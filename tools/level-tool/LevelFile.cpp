@@ -4,10 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "data/model/MapData.h"
 #include "siege/world/LevelMapData.h"
 
-LevelLists readLevelFile(const std::string& path) {
+MapData readLevelRecord(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::stringstream text;
@@ -16,5 +15,16 @@ LevelLists readLevelFile(const std::string& path) {
     const auto map = MapData::fromJSON(text.str(), false, &refusal);
     if (!map)
         throw std::runtime_error(path + ": " + (refusal.reason.empty() ? "holds no level" : refusal.reason));
-    return LevelMapData::toLevelLists(*map);
+    return *map;
+}
+
+LevelLists readLevelFile(const std::string& path) {
+    return LevelMapData::toLevelLists(readLevelRecord(path));
+}
+
+LevelLists throughServerForm(const MapData& map) {
+    MapDataRefusal refusal;
+    const auto back = MapData::fromVO(map.toVO(), true, &refusal);
+    if (!back) throw std::runtime_error("the server form is refused: " + refusal.reason);
+    return LevelMapData::toLevelLists(*back);
 }

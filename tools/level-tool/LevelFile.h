@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "data/model/MapData.h"
 #include "siege/world/LevelLists.h"
 
-// Throws std::runtime_error with one line that says what is wrong.
+// Each throws std::runtime_error with one line that says what is wrong.
+MapData readLevelRecord(const std::string& path);
 LevelLists readLevelFile(const std::string& path);
+// The level as it comes back from the server form that a challenge carries it in.
+LevelLists throughServerForm(const MapData& map);

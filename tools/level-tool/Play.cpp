@@ -1,7 +1,10 @@
 #include "Play.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
+#include <random>
 
 #include "engine/TimeManager.h"
 #include "platform/host/Random.h"
@@ -13,25 +16,53 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 // No wait for rest lasts longer than this much game time.
 constexpr double REST_LIMIT = 60;
+// An object that moved farther than this during a shot was touched by it.
+constexpr double TOUCHED = 1;
 
-// Frames until the game rests after `since`; false when the limit passed first.
-bool untilRest(HeadlessSiegeContext& game, int restsBefore, const std::function<void()>& eachFrame = {}) {
-    const double start = game.time().elapsed;
-    while (game.time().elapsed - start < REST_LIMIT) {
-        game.frame(FRAME);
-        if (eachFrame) eachFrame();
-        if (game.rests > restsBefore) return true;
+struct Where {
+    double x, y;
+};
+
+// Where each object of the level (not the projectiles) stands, by its id.
+std::map<unsigned, Where> levelPositions(SiegeWorld& world) {
+    std::map<unsigned, Where> out;
+    for (const auto& o : world.objects())
+        if (!o->asProjectile()) out[o->uid()] = {o->x(), o->y()};
+    return out;
+}
+
+bool anythingTouched(SiegeWorld& world, const std::map<unsigned, Where>& before) {
+    const auto after = levelPositions(world);
+    for (const auto& [id, w] : before) {
+        const auto it = after.find(id);
+        if (it == after.end() || std::hypot(it->second.x - w.x, it->second.y - w.y) > TOUCHED) return true;
     }
     return false;
 }
 }  // namespace
 
 PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const SiegeSettings& settings,
-                std::uint64_t seed) {
-    Random::seed(seed);
+                const PlayOptions& options) {
+    Random::seed(options.seed);
+    std::mt19937_64 frames(options.seed);
+    std::uniform_real_distribution<double> jitter(-options.frameJitter, options.frameJitter);
+    auto nextFrame = [&] { return options.frameJitter > 0 ? FRAME * (1 + jitter(frames)) : FRAME; };
+
     HeadlessSiegeContext game(settings);
     SiegeWorld& world = game.theWorld();
     world.loadLevel(level);
+
+    // Frames until the game rests; false when the limit passed first.
+    auto untilRest = [&](int restsBefore, const std::function<void()>& eachFrame) {
+        const double start = game.time().elapsed;
+        while (game.time().elapsed - start < REST_LIMIT) {
+            game.frame(nextFrame());
+            if (eachFrame) eachFrame();
+            if (game.rests > restsBefore) return true;
+        }
+        return false;
+    };
+
     PlayResult result;
     std::vector<std::pair<double, double>> start;
     for (const auto& o : world.objects()) start.emplace_back(o->x(), o->y());
@@ -42,11 +73,14 @@ PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const S
                                                              objects[i]->y() - start[i].second));
     };
     // Nothing dies before the first shot, so the list keeps its order while drift is measured.
-    result.rested = untilRest(game, game.rests, measureDrift);
+    result.rested = untilRest(game.rests, measureDrift);
+    result.firstRest = game.time().elapsed;
     double lastRest = game.time().elapsed;
     for (const Shot& shot : shots) {
         const int rests = game.rests;
+        const auto before = levelPositions(world);
         game.shoot(shot.weapon, shot.degrees * std::numbers::pi / 180, shot.power);
+        ++result.shotsFired;
         const double fired = game.time().elapsed;
         bool tapped = !shot.tapSeconds;
         auto maybeTap = [&] {
@@ -55,17 +89,21 @@ PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const S
                 tapped = true;
             }
         };
-        bool rested = untilRest(game, rests, maybeTap);
+        bool rested = untilRest(rests, maybeTap);
         // A tap due after the rest still comes, and the game rests again after it.
         while (rested && !tapped) {
             while (!tapped) {
-                game.frame(FRAME);
+                game.frame(nextFrame());
                 maybeTap();
             }
-            rested = untilRest(game, game.rests);
+            rested = untilRest(game.rests, {});
         }
         result.rested = result.rested && rested;
         lastRest = game.time().elapsed;
+        const bool hit = anythingTouched(world, before);
+        if (hit) ++result.shotsThatHit;
+        if (world.targetsCount == 0 && result.wonAfter == 0) result.wonAfter = result.shotsFired;
+        if (result.wonAfter || (!hit && options.stopAfterMiss)) break;
     }
     result.seconds = lastRest;
     result.targetsLeft = world.targetsCount;

@@ -9,16 +9,32 @@
 #include "siege/world/LevelLists.h"
 #include "siege/world/misc/SiegeSettings.h"
 
+struct PlayOptions {
+    std::uint64_t seed = 1;
+    // Each frame lasts 1/60 s times a factor drawn from 1 - jitter to 1 + jitter, as a real
+    // device's frames do.
+    double frameJitter = 0;
+    // Stop after the first shot that touches nothing of the level.
+    bool stopAfterMiss = false;
+};
+
 struct PlayResult {
     int targetsLeft = 0;
     int blocksLeft = 0;
     // Game time until the last rest.
     double seconds = 0;
+    // Game time until the level first came to rest, before any shot.
+    double firstRest = 0;
     // The farthest that any object moved before the first shot.
     double drift = 0;
     // Every wait for rest ended before its limit.
     bool rested = true;
+    // Shots fired, and how many of them moved or broke something of the level.
+    int shotsFired = 0;
+    int shotsThatHit = 0;
+    // The shot after which no target was left; 0 when some remain.
+    int wonAfter = 0;
 };
 
 PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const SiegeSettings& settings,
-                std::uint64_t seed = 1);
+                const PlayOptions& options = {});

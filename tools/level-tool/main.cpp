@@ -1,7 +1,9 @@
-// The level tool: plays a level file without a window and prints what is left, so that levels
-// and their recorded solutions can be checked from the command line.
+// The level tool: plays level files without a window, proves the campaign by replaying its
+// recorded solutions, and looks for solutions.
 //
 //   level-tool play FILE [WEAPON:DEGREES:POWER[:TAP_SECONDS:X:Y] ...]
+//   level-tool check [--levels DIR] [--solutions DIR] [--workers N] [LEVEL ...]
+//   level-tool search FILE --level N [--weapons W,W] [--tries N] [--workers N]
 
 #include <CLI/CLI.hpp>
 
@@ -9,18 +11,25 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "Campaign.h"
+#include "Check.h"
 #include "LevelFile.h"
 #include "Play.h"
+#include "Search.h"
 #include "ShotList.h"
+#include "data/model/CampaignMapMeta.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays siege levels without a window."};
     app.require_subcommand(1);
     std::string config = std::string(LEVEL_TOOL_APP_DIR) + "/config.json";
     app.add_option("--config", config, "the game's configuration");
+    int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
     auto* playCommand = app.add_subcommand("play", "let the level rest, fire the shots, print what is left");
     std::string file;
     std::vector<std::string> shotTexts;
@@ -28,20 +37,62 @@ int main(int argc, char** argv) {
     playCommand->add_option("FILE", file, "a level file")->required();
     playCommand->add_option("SHOTS", shotTexts, "WEAPON:DEGREES:POWER[:TAP_SECONDS:X:Y]");
     playCommand->add_option("--seed", seed, "the seed of chance");
+
+    auto* checkCommand = app.add_subcommand("check", "replay every campaign level's solution and its proofs");
+    std::string levels = std::string(LEVEL_TOOL_SOURCE_DIR) + "/content/levels/single";
+    std::string solutions = std::string(LEVEL_TOOL_SOURCE_DIR) + "/content/levels/solutions";
+    std::vector<int> only;
+    checkCommand->add_option("--levels", levels, "the folder of level files");
+    checkCommand->add_option("--solutions", solutions, "the folder of their solutions");
+    checkCommand->add_option("--workers", workers, "processes to play in");
+    checkCommand->add_option("LEVEL", only, "only these level numbers");
+
+    auto* searchCommand = app.add_subcommand("search", "look for a solution of a level");
+    int levelNum = 0;
+    std::vector<int> weapons;
+    int tries = 800;
+    searchCommand->add_option("FILE", file, "a level file")->required();
+    searchCommand->add_option("--level", levelNum, "its campaign number, which sets its perfect shots")
+        ->required();
+    searchCommand->add_option("--weapons", weapons, "one weapon a shot, in order (default: straw)")
+        ->delimiter(',');
+    searchCommand->add_option("--tries", tries, "random aims for each shot");
+    searchCommand->add_option("--workers", workers, "processes to play in");
+    searchCommand->add_option("--seed", seed, "the seed of the search");
     CLI11_PARSE(app, argc, argv);
     try {
         std::ifstream configFile(config);
         if (!configFile) throw std::runtime_error("cannot read the configuration " + config);
-        const SiegeSettings settings = SiegeSettings::fromConfig(nlohmann::json::parse(configFile));
+        const nlohmann::json configJson = nlohmann::json::parse(configFile);
+        const SiegeSettings settings = SiegeSettings::fromConfig(configJson);
+        if (*checkCommand) {
+            const Campaign::Rewards rewards(configJson);
+            return Check::run(levels, solutions, only, settings, rewards, workers) == 0 ? 0 : 1;
+        }
         const LevelLists level = readLevelFile(file);
+        if (*searchCommand) {
+            const unsigned perfect = CampaignMapMetas::perfectShots(levelNum);
+            if (weapons.empty()) weapons.assign(perfect, 1);
+            const auto found = Search::search(level, weapons, perfect, settings, tries, workers, seed);
+            for (const auto& f : found) {
+                nlohmann::json shots = nlohmann::json::array();
+                for (const Shot& s : f.shots) shots.push_back(Search::shotText(s));
+                std::cout << nlohmann::json{{"three", shots}}.dump() << "  hand " << f.handWins << "/30 gift "
+                          << static_cast<int>(f.giftShare * 100) << "%\n";
+            }
+            return found.empty() ? 1 : 0;
+        }
         std::vector<Shot> shots;
         for (const auto& t : shotTexts) shots.push_back(parseShot(t));
-        const PlayResult r = play(level, shots, settings, seed);
+        PlayOptions options;
+        options.seed = seed;
+        const PlayResult r = play(level, shots, settings, options);
         const nlohmann::json out = {{"targetsLeft", r.targetsLeft},
                                     {"blocksLeft", r.blocksLeft},
                                     {"seconds", std::round(r.seconds * 1000) / 1000},
                                     {"drift", std::round(r.drift * 1000) / 1000},
-                                    {"rested", r.rested}};
+                                    {"rested", r.rested},
+                                    {"wonAfter", r.wonAfter}};
         std::cout << out.dump() << "\n";
         return 0;
     } catch (const std::exception& e) {
