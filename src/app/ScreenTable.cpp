@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "farming/screens/FarmingScr.h"
+#include "screens/levelslist/LevelsListMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
 #include "screens/options/OptionsScr.h"
+#include "siege/SiegeScr.h"
 #include "ui/screen/ScreenController.h"
 
 void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
     scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
+    scrCtrl.registerScreen(ScreenIds::LEVELSLIST_SCREEN, [] { return std::make_shared<LevelsListMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::SHOOTING_SCREEN, makeSiegeScreen);
 }
