@@ -13,6 +13,7 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
     scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
-    scrCtrl.registerScreen(ScreenIds::LEVELSLIST_SCREEN, [] { return std::make_shared<LevelsListMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::LEVELSLIST_SCREEN,
+                           [] { return std::make_shared<LevelsListMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::SHOOTING_SCREEN, makeSiegeScreen);
 }

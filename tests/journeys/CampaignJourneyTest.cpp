@@ -45,7 +45,8 @@ LevelsListMenuScr& openMap(Game& game) {
 }
 
 SiegeScr& waitForGame(Game& game) {
-    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i) game.frames(1);
+    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i)
+        game.frames(1);
     SiegeScr* siege = active<SiegeScr>();
     EXPECT_TRUE(siege && siege->gameStarted());
     game.wait(1.2);
@@ -120,8 +121,8 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     game.wait(0.5);
     knockDownTheBananas(game, siege);
     game.waitFor("(tap to continue)", 5);
-    EXPECT_TRUE(game.find("Well done! 3 stars\nYou earn: " +
-                          std::to_string(user().getBananas() - bananas) + " bananas"));
+    EXPECT_TRUE(game.find("Well done! 3 stars\nYou earn: " + std::to_string(user().getBananas() - bananas) +
+                          " bananas"));
     game.tap("(tap to continue)");
     game.waitFor("level2").wait(1.5);
 
@@ -201,15 +202,17 @@ TEST(CampaignJourney, PagesTurnBySwipeAndPagerAndTheLocksSpeak) {
     game.tap("page1").wait(1);
 
     game.tap("buildButton").waitFor("(tap to continue)").wait(0.5);
-    EXPECT_TRUE(game.find("Build mode will be unlocked after level 8. In build mode you can rearrange the levels "
-                          "and challenge other players."));
+    EXPECT_TRUE(
+        game.find("Build mode will be unlocked after level 8. In build mode you can rearrange the levels "
+                  "and challenge other players."));
     dismissPopups(game);
     EXPECT_FALSE(map.builderMode());
     EXPECT_FLOAT_EQ(map.rebuildingButton()->alpha(), RebuildingButton::DISABLED_ALPHA);
     tapAt(game, *map.cave());
     game.waitFor("(tap to continue)").wait(0.5);
-    EXPECT_TRUE(game.find("Multiplayer will be unlocked after level 8. In multiplayer you can challenge other "
-                          "players."));
+    EXPECT_TRUE(
+        game.find("Multiplayer will be unlocked after level 8. In multiplayer you can challenge other "
+                  "players."));
 }
 
 TEST(CampaignJourney, TheTipsOfTheProgressComeOnceWithTheirQuestion) {
@@ -267,4 +270,19 @@ TEST(CampaignJourney, ARebuiltLevelShowsItsPreviewInThePanelAndPlaysInTest) {
     EXPECT_TRUE(back.builderMode());
     ASSERT_TRUE(back.buildPopup());
     EXPECT_EQ(back.buildPopup()->levelData().mapData.levelNum, 4);
+}
+
+TEST(CampaignJourney, ALevelWhoseFileCannotBeReadShowsTheGeneralMessageAndTheMapStays) {
+    Game game;
+    game.waitFor("play").wait(1);
+    winUpTo(11);
+    game.tap("play").waitFor("level12").wait(1.5);
+    dismissPopups(game);
+    // Only the first page's levels are shipped with this build's campaign.
+    if (LevelFiles::rebuildExists(12) ||
+        Files::exists(Files::Root::app, LevelFiles::getCampaignLevelFile(12)))
+        GTEST_SKIP() << "level 12 is shipped";
+    game.expectError("No campaign level file for level 12");
+    game.tap("level12").waitFor("An error has occured. Please try again later").wait(0.5);
+    EXPECT_TRUE(active<LevelsListMenuScr>());
 }

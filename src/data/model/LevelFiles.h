@@ -18,7 +18,6 @@ struct LevelFileWrite {
 
 class LevelFiles {
 public:
-
     // Art number of each campaign map page; the siege background of its levels is one more.
     static constexpr std::array<int, 10> MAPS{0, 1, 1, 2, 2, 3, 3, 3, 4, 4};
     static constexpr int FREE_NAMES = 9999;

@@ -28,7 +28,8 @@ LevelButton::LevelButton(UserCampaignMapData data, AdvancedAssetsManager& assets
 
     // As wide as the play-mode marker, whatever the current one is.
     const float numberW = preview_->width();
-    auto number = std::make_shared<TextField>(numberW * scaleFactor_, NUMBER_H * scaleFactor_, "", formats_[1]);
+    auto number =
+        std::make_shared<TextField>(numberW * scaleFactor_, NUMBER_H * scaleFactor_, "", formats_[1]);
     number->setScale(1 / scaleFactor_);
     number->setPivotX(number->boxWidth() / 2);
     number->setPivotY(number->boxHeight() / 2);
@@ -90,7 +91,8 @@ void LevelButton::show() {
 
     if (rebuildMode_) return;
     if (data_.unlocked) {
-        const auto picture = assets_.getAtlasTexture("stars" + std::to_string(std::min(data_.records.stars, 3u)), ATLAS);
+        const auto picture =
+            assets_.getAtlasTexture("stars" + std::to_string(std::min(data_.records.stars, 3u)), ATLAS);
         if (!stars_) {
             auto image = std::make_shared<Image>(picture);
             image->setTouchable(false);

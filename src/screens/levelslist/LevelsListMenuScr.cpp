@@ -49,8 +49,10 @@ LevelsListMenuScr::LevelsListMenuScr() = default;
 LevelsListMenuScr::~LevelsListMenuScr() = default;
 
 int LevelsListMenuScr::startPage(int levelJustPlayed, int keptPage, int progress) {
-    if (levelJustPlayed > 0 && levelJustPlayed % LEVELS_PER_PAGE == 0) keptPage = levelJustPlayed / LEVELS_PER_PAGE;
-    const int page = keptPage < 0 || levelJustPlayed >= progress - 1 ? (progress - 1) / LEVELS_PER_PAGE : keptPage;
+    if (levelJustPlayed > 0 && levelJustPlayed % LEVELS_PER_PAGE == 0)
+        keptPage = levelJustPlayed / LEVELS_PER_PAGE;
+    const int page =
+        keptPage < 0 || levelJustPlayed >= progress - 1 ? (progress - 1) / LEVELS_PER_PAGE : keptPage;
     return std::clamp(page, 0, PAGES - 1);
 }
 
@@ -94,7 +96,8 @@ void LevelsListMenuScr::initialize() {
         [this, g = life_.guard()](float ratio) {
             if (g.alive()) onAssetsProgress(ratio);
         },
-        {PICTURES + std::to_string(SiegeMapManager::MAPS[static_cast<std::size_t>(crrMap_)]) + ".png", UI_FOLDER});
+        {PICTURES + std::to_string(SiegeMapManager::MAPS[static_cast<std::size_t>(crrMap_)]) + ".png",
+         UI_FOLDER});
 
     lister_.retrieveSingleMapsList([this](const std::vector<std::string>& names) {
         files_ = names;
@@ -136,10 +139,11 @@ void LevelsListMenuScr::buildPage() {
 
     UserDataController& user = *context->userDataCtrl;
     for (int i = 0; i < LEVELS_PER_PAGE; ++i) {
-        auto button = std::make_shared<LevelButton>(user.getCampaignMapData(crrMap_ * LEVELS_PER_PAGE + i + 1), *assets_,
-                                                    LVL_NUMBER_TEXT_FORMATS(), (i + 1) * ENTRY_DELAY_STEP,
-                                                    builderMode_, juggler(), s);
-        button->setPosition(bLocations[static_cast<std::size_t>(i)].x, bLocations[static_cast<std::size_t>(i)].y);
+        auto button = std::make_shared<LevelButton>(
+            user.getCampaignMapData(crrMap_ * LEVELS_PER_PAGE + i + 1), *assets_, LVL_NUMBER_TEXT_FORMATS(),
+            (i + 1) * ENTRY_DELAY_STEP, builderMode_, juggler(), s);
+        button->setPosition(bLocations[static_cast<std::size_t>(i)].x,
+                            bLocations[static_cast<std::size_t>(i)].y);
         buttons_.push_back(map_->addChild(std::move(button)));
     }
     showPointerArrow();
@@ -209,7 +213,8 @@ void LevelsListMenuScr::showPointerArrow() {
     const bool complete = progress >= CampaignMapMetas::LEVELS && user.getCampaignMapData(progress).beaten();
     const bool here = !complete && (progress - 1) / LEVELS_PER_PAGE == crrMap_;
     if (!arrow_)
-        arrow_ = std::make_shared<LevelButtonPointerArrow>(assets_->getAtlasImage("pointerArrow", ATLAS), juggler());
+        arrow_ = std::make_shared<LevelButtonPointerArrow>(assets_->getAtlasImage("pointerArrow", ATLAS),
+                                                           juggler());
     if (!here) {
         arrow_->removeFromParent();
         return;
@@ -334,7 +339,9 @@ void LevelsListMenuScr::slideOut(float toX) {
     turning_ = true;
     map_->setTouchable(false);
     juggler().removeTweens(map_);
-    juggler().tween(map_, SLIDE_TIME).x(toX).alpha(SLIDE_ALPHA).ease(Ease::out).then([this] { loadCrrMap(); });
+    juggler().tween(map_, SLIDE_TIME).x(toX).alpha(SLIDE_ALPHA).ease(Ease::out).then([this] {
+        loadCrrMap();
+    });
 }
 
 void LevelsListMenuScr::loadCrrMap() {
@@ -351,7 +358,8 @@ void LevelsListMenuScr::loadCrrMap() {
     auto clock = std::make_shared<LoadingAnimation>(*context->assets);
     loading_ = addChild(std::move(clock));
     loading_->setProgress(0);
-    assets_->enqueue({PICTURES + std::to_string(SiegeMapManager::MAPS[static_cast<std::size_t>(crrMap_)]) + ".png"});
+    assets_->enqueue(
+        {PICTURES + std::to_string(SiegeMapManager::MAPS[static_cast<std::size_t>(crrMap_)]) + ".png"});
     assets_->load([this, g = life_.guard()](float ratio) {
         if (g.alive()) onAssetsProgress(ratio);
     });
@@ -381,7 +389,8 @@ void LevelsListMenuScr::showNextMap() {
 void LevelsListMenuScr::onBuildButton() {
     if (!multiplayerUnlocked()) {
         Alerto::addTo(this,
-                      "Build mode will be unlocked after level " + std::to_string(Conf::ig().LVL_UNLOCK_MULTIPLAYER) +
+                      "Build mode will be unlocked after level " +
+                          std::to_string(Conf::ig().LVL_UNLOCK_MULTIPLAYER) +
                           ". In build mode you can rearrange the levels and challenge other players.",
                       LOCK_MESSAGE_WIDTH);
         return;
@@ -409,7 +418,8 @@ void LevelsListMenuScr::setBuilderMode(bool value) {
 void LevelsListMenuScr::onCave() {
     if (!multiplayerUnlocked()) {
         Alerto::addTo(this,
-                      "Multiplayer will be unlocked after level " + std::to_string(Conf::ig().LVL_UNLOCK_MULTIPLAYER) +
+                      "Multiplayer will be unlocked after level " +
+                          std::to_string(Conf::ig().LVL_UNLOCK_MULTIPLAYER) +
                           ". In multiplayer you can challenge other players.",
                       LOCK_MESSAGE_WIDTH);
         return;
@@ -422,14 +432,16 @@ std::optional<MapData> LevelsListMenuScr::readCampaignLevel(int levelNum) {
         error("No campaign level file for level " + std::to_string(levelNum));
         return std::nullopt;
     }
-    const std::string file = std::string(Const::PATH_SINGLES) + files_[static_cast<std::size_t>(levelNum - 1)];
+    const std::string file =
+        std::string(Const::PATH_SINGLES) + files_[static_cast<std::size_t>(levelNum - 1)];
     return MapData::fromFileCampaign(false, file, levelNum, multiplayerUnlocked());
 }
 
 std::optional<MapData> LevelsListMenuScr::readRebuildOrCampaign(int levelNum, std::string& fileName) {
     fileName = SiegeMapManager::levelFileName(levelNum);
     if (Files::exists(Files::Root::storage, SiegeMapManager::getRebuildLevelFile(levelNum))) {
-        if (auto rebuilt = MapData::fromFile(true, SiegeMapManager::getRebuildLevelFile(levelNum))) return rebuilt;
+        if (auto rebuilt = MapData::fromFile(true, SiegeMapManager::getRebuildLevelFile(levelNum)))
+            return rebuilt;
         // Reported by the reading; the shipped level stands in for the damaged one.
     }
     return MapData::fromFile(false, SiegeMapManager::getCampaignLevelFile(levelNum));
@@ -462,7 +474,8 @@ void LevelsListMenuScr::onItemClick(int levelNum) {
                                 static_cast<float>(stage()->stageHeight()) / 2);
             popup_->hide(true);
         }
-        popup_->update({std::string(Const::PATH_SINGLES) + files_[static_cast<std::size_t>(levelNum - 1)], *level});
+        popup_->update(
+            {std::string(Const::PATH_SINGLES) + files_[static_cast<std::size_t>(levelNum - 1)], *level});
         popup_->show();
         return;
     }

@@ -36,15 +36,15 @@ public:
     static constexpr int PAGES = 10, LEVELS_PER_PAGE = 10;
     static constexpr float PICTURE_W = 1280;
     static constexpr std::array<Point, 10> bLocations{{{149, 193},
-                                                        {168, 485},
-                                                        {381, 308},
-                                                        {340, 102},
-                                                        {521, 77},
-                                                        {572, 474},
-                                                        {744, 260},
-                                                        {895, 87},
-                                                        {855, 509},
-                                                        {1028, 243}}};
+                                                       {168, 485},
+                                                       {381, 308},
+                                                       {340, 102},
+                                                       {521, 77},
+                                                       {572, 474},
+                                                       {744, 260},
+                                                       {895, 87},
+                                                       {855, 509},
+                                                       {1028, 243}}};
     static constexpr Rect CAVE{1070, 350, 130, 160};
     static constexpr float BUILD_BUTTON_FROM_RIGHT = 150, BUILD_BUTTON_Y = 130;
     static constexpr float SCROLL_PADDING_LEFT = 40, SCROLL_OFF = 35, PAGER_BOTTOM = 20;

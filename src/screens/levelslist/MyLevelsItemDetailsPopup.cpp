@@ -60,7 +60,9 @@ void RebuildingButton::setBuildMode(bool value) {
     juggler_.removeTweens(to);
     to->setAlpha(0);
     to->setScale(1.5f);
-    juggler_.tween(to, SWITCH_IN).delay(SWITCH_IN_DELAY).alpha(1).scale(1).then([this] { setTouchable(true); });
+    juggler_.tween(to, SWITCH_IN).delay(SWITCH_IN_DELAY).alpha(1).scale(1).then([this] {
+        setTouchable(true);
+    });
 }
 
 void RebuildingButton::dispose() {
@@ -100,8 +102,10 @@ void MyLevelsItemDetailsPopup::initButtons() {
             if (this->*callback) (this->*callback)();
         };
     };
-    addUIButton("Edit", call(&MyLevelsItemDetailsPopup::onClickedEdit), EDIT_X * s, BUTTONS_Y * s, buttonsRow_);
-    addUIButton("Test", call(&MyLevelsItemDetailsPopup::onClickedUse), TEST_X * s, BUTTONS_Y * s, buttonsRow_);
+    addUIButton("Edit", call(&MyLevelsItemDetailsPopup::onClickedEdit), EDIT_X * s, BUTTONS_Y * s,
+                buttonsRow_);
+    addUIButton("Test", call(&MyLevelsItemDetailsPopup::onClickedUse), TEST_X * s, BUTTONS_Y * s,
+                buttonsRow_);
     addUIButton(" New game ", call(&MyLevelsItemDetailsPopup::onClickedChallenge), NEW_GAME_X * s,
                 BUTTONS_Y * s, buttonsRow_);
 }

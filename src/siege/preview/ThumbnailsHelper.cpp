@@ -5,6 +5,7 @@
 #include "data/challenges/ChallengeModel.h"
 #include "data/model/LevelFiles.h"
 #include "data/server/ServerDataController.h"
+#include "engine/display/parallax/ParalaxBackground.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -12,15 +13,14 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/host/Http.h"
 #include "siege/graphics/GraphicalWorld.h"
-#include "engine/display/parallax/ParalaxBackground.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/headless/HeadlessSiegeContext.h"
 
 namespace {
 void showBackdrop(GraphicalWorld& g) {
-    for (DisplayObject* part : {static_cast<DisplayObject*>(g.background),
-                                static_cast<DisplayObject*>(g.backgroundSolidSky),
-                                static_cast<DisplayObject*>(g.backgroundSolidFloor)})
+    for (DisplayObject* part :
+         {static_cast<DisplayObject*>(g.background), static_cast<DisplayObject*>(g.backgroundSolidSky),
+          static_cast<DisplayObject*>(g.backgroundSolidFloor)})
         if (part) part->setVisible(true);
 }
 }  // namespace
@@ -51,7 +51,8 @@ std::optional<std::filesystem::path> ThumbnailsHelper::getLevelPreviewPath(int l
 }
 
 Bitmap ThumbnailsHelper::takeScreenshot(DisplayObject& object, const Rect& area, float scale) {
-    const int w = static_cast<int>(area.width * scale + 0.5f), h = static_cast<int>(area.height * scale + 0.5f);
+    const int w = static_cast<int>(area.width * scale + 0.5f),
+              h = static_cast<int>(area.height * scale + 0.5f);
     RenderTexture target(w, h);
     if (!target.valid()) return {};
     target.clear(0, 1);
@@ -75,7 +76,8 @@ FileResult ThumbnailsHelper::saveWorldScreenshot(ISiegeContext& context, const s
     showBackdrop(g);
     const Bitmap picture = takeWorldScreenshot(context, scale);
     showBackdrop(g);
-    const std::string file = std::string(Const::PATH_REBUILDS_JPG) + fileName + std::string(Const::PREVIEWS_EXTENSION);
+    const std::string file =
+        std::string(Const::PATH_REBUILDS_JPG) + fileName + std::string(Const::PREVIEWS_EXTENSION);
     FileResult written = !picture.empty()
                              ? Files::save(file, picture.encodeJpeg(Const::PREVIEW_JPEG_COMPRESSION))
                              : FileResult::failure("No picture of the level could be drawn");
@@ -87,9 +89,10 @@ FileResult ThumbnailsHelper::saveWorldScreenshot(ISiegeContext& context, const s
     return written;
 }
 
-std::optional<std::vector<std::uint8_t>> ThumbnailsHelper::renderLevelPreview(AdvancedAssetsManager& assets,
-                                                                             const MapData& level, float scale) {
-    HeadlessSiegeContext context({}, &assets);
+std::optional<std::vector<std::uint8_t>> ThumbnailsHelper::renderLevelPreview(AdvancedAssetsManager* assets,
+                                                                              const MapData& level,
+                                                                              float scale) {
+    HeadlessSiegeContext context({}, assets);
     SiegeWorld& world = context.theWorld();
     world.mapManager().loadLevelFromMapData(level);
     world.graphics().updateBackground(0);
@@ -99,7 +102,8 @@ std::optional<std::vector<std::uint8_t>> ThumbnailsHelper::renderLevelPreview(Ad
     return picture.encodeJpeg(Const::PREVIEW_JPEG_COMPRESSION);
 }
 
-void ThumbnailsHelper::downloadChallengePreviewFile(const ChallengeModel& challenge, std::function<void()> onSuccess,
+void ThumbnailsHelper::downloadChallengePreviewFile(const ChallengeModel& challenge,
+                                                    std::function<void()> onSuccess,
                                                     std::function<void()> onFailure,
                                                     std::optional<std::string> file, Guard owner) {
     const std::string target = file.value_or(getChallengePreviewFile(challenge.id));

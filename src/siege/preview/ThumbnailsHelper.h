@@ -7,7 +7,7 @@
 // that render the campaign's previews from its level files:
 //
 //     AdvancedAssetsManager assets;  // with "assets/siege/" and the level's background loaded
-//     auto jpeg = ThumbnailsHelper::renderLevelPreview(assets, *MapData::fromFile(false, file));
+//     auto jpeg = ThumbnailsHelper::renderLevelPreview(&assets, *MapData::fromFile(false, file));
 
 #include <cstdint>
 #include <filesystem>
@@ -33,9 +33,9 @@ public:
 
     static constexpr float PREVIEW_SCALE = 0.5f;
 
-    static std::string getSingleplayerPreviewFile(int levelNum);             // application directory
-    static std::string getMyRebuildPreviewFile(int levelNum);                // storage directory
-    static std::string getChallengePreviewFile(std::int64_t challengeId);    // storage directory
+    static std::string getSingleplayerPreviewFile(int levelNum);           // application directory
+    static std::string getMyRebuildPreviewFile(int levelNum);              // storage directory
+    static std::string getChallengePreviewFile(std::int64_t challengeId);  // storage directory
     static std::string getChallengePreviewURL(std::int64_t challengeId);
     // The picture to show for a campaign level: its rebuild preview when there is one, else the
     // shipped one. None only for a name the file layer refuses.
@@ -49,8 +49,9 @@ public:
     // Writes "rebuilds/previews jpg/" + fileName + ".jpg"; a failure is reported with the path.
     static FileResult saveWorldScreenshot(ISiegeContext& context, const std::string& fileName,
                                           float scale = 1);
-    // The JPEG bytes of a level's preview, built in a world of its own; none without a GPU.
-    static std::optional<std::vector<std::uint8_t>> renderLevelPreview(AdvancedAssetsManager& assets,
+    // The JPEG bytes of a level's preview, built in a world of its own on the given pictures
+    // (none: the objects are not drawn); none without a GPU.
+    static std::optional<std::vector<std::uint8_t>> renderLevelPreview(AdvancedAssetsManager* assets,
                                                                        const MapData& level,
                                                                        float scale = PREVIEW_SCALE);
 
@@ -58,5 +59,6 @@ public:
     // An answer that is no success, or holds no picture, fails and writes nothing.
     static void downloadChallengePreviewFile(const ChallengeModel& challenge, std::function<void()> onSuccess,
                                              std::function<void()> onFailure,
-                                             std::optional<std::string> file = std::nullopt, Guard owner = {});
+                                             std::optional<std::string> file = std::nullopt,
+                                             Guard owner = {});
 };
