@@ -17,7 +17,8 @@ class SiegeContext;
 class EndScreenPad : public Sprite {
 public:
     static constexpr float MARGIN = 10;
-    static constexpr float RAYS_ALPHA = 0.25f, RAYS_SCALE = 8;
+    // Softer than a full quarter: at eight times its size the picture would wash the stars out.
+    static constexpr float RAYS_ALPHA = 0.15f, RAYS_SCALE = 8;
     static constexpr double DIM_TIME = 0.2, RAYS_TIME = 0.2, FLASH_TIME = 0.25;
 
     EndScreenPad(SiegeContext& context, ShootingGameResult result, std::function<void()> continueAction);
