@@ -40,7 +40,7 @@ void SiegeContext::init(GameMode mode) {
     camera_ = std::make_unique<SiegeCamera>(*this);
     input_ = std::make_unique<SiegeInputHandler>(*this);
     const bool sfx = !userDataCtrl || userDataCtrl->preferences().audio.sfxEnabled();
-    sounds_ = std::make_unique<SiegeSoundsController>(sfx);
+    sounds_ = std::make_unique<SiegeSoundsController>(nullptr, sfx, buildingAllowed);
     shooting_ = std::make_unique<ShootingContext>(*this);
     shooting_->logic = std::make_unique<ShootingLogic>(*this);
     shooting_->freeShooting = GameModes::freeShooting(mode);

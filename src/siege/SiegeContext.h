@@ -55,6 +55,8 @@ public:
     Slingshot* slingshot() const;
     void setSlingshot(std::unique_ptr<Slingshot> slingshot);
     AdvancedAssetsManager& worldAssets() const { return GameContext::assets(); }
+    // The real time of the display frame being handled, seconds.
+    double realTimeDelta() const { return timeDelta; }
 
     // What the world asks of the game.
     TimeManager& time() override { return GameContext::time(); }

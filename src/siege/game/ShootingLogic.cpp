@@ -13,6 +13,7 @@
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/SiegeSoundsController.h"
+#include "siege/hud/end/EndScreenPad.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/physics/adapter/PhysicalObject.h"
@@ -214,6 +215,8 @@ void ShootingLogic::endGame() {
     s.setShootingAllowed(false);
     Log::print("The game is ending");
     timerOn_ = false;
+    if (auto shown = endScreen.lock()) shown->die();
+    endScreen.reset();
     SiegeScr& screen = context_.screen;
     switch (context_.gameMode) {
         case GameMode::SINGLEPLAYER: campaignEnd(); break;
@@ -258,7 +261,7 @@ void ShootingLogic::campaignEnd() {
                               : (meta ? meta->levelNum : 0);
         user->campaignLevelFinished(level, result);
     }
-    context_.screen.showCampaignEnd(result, paid);
+    endScreen = context_.screen.showCampaignEnd(result, paid);
 }
 
 void ShootingLogic::challengeEnd(bool isPublic) {

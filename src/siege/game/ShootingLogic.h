@@ -11,6 +11,7 @@
 #include "platform/core/Lifetime.h"
 #include "siege/world/projectiles/ProjectileVO.h"
 
+class EndScreenPad;
 class InputEvent;
 class Projectile;
 class SiegeContext;
@@ -42,6 +43,8 @@ public:
     // What the last campaign end paid; none before.
     std::optional<SiegeSingleplayerRewards> paidRewards;
     int selectedWeapon = 1;
+    // The campaign end screen while it is shown.
+    std::weak_ptr<EndScreenPad> endScreen;
 
 private:
     void onModeChange();
