@@ -12,6 +12,7 @@
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/slingshot/Slingshot.h"
@@ -123,6 +124,8 @@ void SiegeScr::startGame() {
         c.setBuildMode(false);
     }
     playGameMusic();
+    if (gameMode == GameMode::SINGLEPLAYER && c.campaignMapMeta && c.hud())
+        c.hud()->shooting()->setTip(c.campaignMapMeta->tip);
     c.world()->graphics().updateBackground(0);
     fadeCurtain(CURTAIN_START, false);
 }
@@ -251,7 +254,15 @@ void SiegeScr::onButtonExit() {
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    if (context_ && !context_->buildMode() && context_->hud()) {
+        context_->hud()->shooting()->onButtonExit();
+        return;
+    }
     onButtonExit();
+}
+
+void SiegeScr::onUserDataUpdated() {
+    if (context_ && context_->hud()) context_->hud()->shooting()->onUserDataUpdated();
 }
 
 void SiegeScr::leaveGame() {

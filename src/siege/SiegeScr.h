@@ -55,6 +55,7 @@ public:
     bool leaving() const { return leaving_; }
     PopupBase* currentPopup() const { return popup_; }
     void onBackButton() override;
+    void onUserDataUpdated() override;
     void dispose() override;
 
 protected:

@@ -11,7 +11,9 @@
 #include "platform/core/Lifetime.h"
 #include "siege/world/projectiles/ProjectileVO.h"
 
+class HudShooting;
 class InputEvent;
+class ProjectilesMenu;
 class Projectile;
 class SiegeContext;
 
@@ -54,6 +56,8 @@ private:
     void campaignEnd();
     void askOutOfAmmo();
     void closingSteps();
+    HudShooting* hud() const;
+    ProjectilesMenu* menu() const;
 
     SiegeContext& context_;
     std::unique_ptr<Projectile> selectedProjectile_;

@@ -19,6 +19,7 @@ public:
     void playSoundSlingshotPullMid() { play("slingshot-pull-mid"); }
     void playSoundSlingshotPullMaxed() { play("slingshot-pull-maxed"); }
     void playSoundSlingshotRelease() { play("slingshot-release"); }
+    void playSoundBuildingCrashTestBack() { play("crash-test-back"); }
 
 private:
     // A name that the loaded assets lack is skipped quietly: a sound is never worth an error.
