@@ -65,10 +65,10 @@ void ProjectilesMenuItem::rebuildCountText() {
     }
     if (count_ < 0) return;
     TextFormat format = UISkin::TEXTFORMAT_DEFAULT;
-    format.hAlign = HAlign::center;
+    format.hAlign = HAlign::right;
     format.vAlign = VAlign::bottom;
     const float lineHeight = format.size * 1.2f;
-    countText_ = std::make_shared<TextField>(width_ / 2, lineHeight,
+    countText_ = std::make_shared<TextField>(width_ / 2 - margin_, lineHeight,
                                              count_ == UNLIMITED ? "∞" : std::to_string(count_), format);
     countText_->setPosition(0, height_ / 2 - margin_ - lineHeight);
     details_->addChild(countText_);
