@@ -31,7 +31,7 @@ inline MapData hudFixtureLevel(int targets = 1) {
     map.blocks = {{744, 36, M_PI / 2, 10, 3}, {856, 36, M_PI / 2, 10, 3}, {800, 80, 0, 10, 4}};
     map.targets = {{800, 108, 0, std::nullopt, std::nullopt}};
     for (int i = 1; i < targets; ++i)
-        map.targets.push_back({960.0 + 60 * i, 20, 0, std::nullopt, std::nullopt});
+        map.targets.push_back({880.0 + 50 * i, 20, 0, std::nullopt, std::nullopt});
     if (targets == 0) map.targets.clear();
     map.updateStats();
     map.levelNum = 1;

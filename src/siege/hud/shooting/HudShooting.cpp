@@ -446,7 +446,7 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
     const Guard g = life_.guard();
     context.screen.popConfirmo(
         "Would you like to buy some " + weapon.longname + " weapons from the shop?",
-        [this, g, id] {
+        [this, g, id, name = weapon.longname] {
             if (!g.alive()) return;
             ShopOpener* opener = ShopOpener::current();
             if (!opener) return;
@@ -456,7 +456,9 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
                 record = *listed;
             } else {
                 record.id = id;
-                record.name = Conf::ig().getProjectileProps(id).name.value_or("");
+                const Conf& conf = Conf::ig();
+                record.name =
+                    conf.hasProjectileTable() ? conf.getProjectileProps(id).name.value_or(name) : name;
             }
             auto holder = std::make_shared<std::weak_ptr<DisplayObject>>();
             auto dialog = opener->weaponBuy(context.appContext(), record, assets, [this, g, id, holder] {
