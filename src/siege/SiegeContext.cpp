@@ -14,6 +14,7 @@
 #include "siege/game/SiegeSettingsSource.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
@@ -120,6 +121,10 @@ void SiegeContext::leaveGame() { screen.leaveGame(); }
 
 void SiegeContext::alert(const std::string& message, std::function<void()> onOk) {
     screen.popAlerto(message, std::move(onOk));
+}
+
+void SiegeContext::updateInfoText() {
+    if (hud_ && hud_->shooting()) hud_->shooting()->updateInfoText();
 }
 
 void SiegeContext::checkFaceHit(SiegeObject& object) {

@@ -96,7 +96,7 @@ public:
     void leaveGame() override;
     bool hasHud() const override { return hud_ != nullptr; }
     void alert(const std::string& message, std::function<void()> onOk) override;
-    void updateInfoText() override {}
+    void updateInfoText() override;
     void checkFaceHit(SiegeObject& object) override;
     void setShowArrowOld(bool value) override;
     bool movingCamera() const override;

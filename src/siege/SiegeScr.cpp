@@ -13,6 +13,7 @@
 #include "siege/SiegeContext.h"
 #include "siege/editor/AgendaLevel.h"
 #include "siege/editor/BuildingContext.h"
+#include "siege/editor/BuildingUndoManager.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSoundsController.h"
@@ -21,8 +22,10 @@
 #include "siege/hud/end/EndScreenPadSingleplayer.h"
 #include "siege/hud/pause/ShootingHelp.h"
 #include "siege/hud/pause/SiegePauseMenu.h"
+#include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
+#include "siege/preview/ThumbnailsHelper.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
@@ -98,6 +101,26 @@ void SiegeScr::onProgress(float ratio) {
     }
 }
 
+void SiegeScr::wireShootingHud(SiegeContext& c) {
+    HudShooting* hud = c.hud() ? c.hud()->shooting() : nullptr;
+    if (!hud) return;
+    const Guard g = life_.guard();
+    hud->openPauseMenu = [this, g] {
+        if (g.alive()) pause();
+    };
+    // Back from the crash test: the editor's last step undone, so the level is as it was built.
+    if (BuildingContext* building = c.building())
+        hud->crashTestUndo = [building] {
+            BuildingUndoManager& history = *building->history;
+            if (!history.hasUndos()) return;
+            history.undo();
+            history.clearAfterIndex();
+        };
+    hud->saveWorldScreenshot = [&c](const std::string& name, double scale) {
+        ThumbnailsHelper::saveWorldScreenshot(c, name, static_cast<float>(scale));
+    };
+}
+
 void SiegeScr::startGame() {
     started_ = true;
     if (loading_) {
@@ -115,6 +138,7 @@ void SiegeScr::startGame() {
         menu->autohide = false;
         pauseMenu_ = c.hud()->layer().addChild(menu);
     }
+    wireShootingHud(c);
     c.input()->on<InputEvent>(
         InputEvent::VOID_MOVE, [this](InputEvent& e) { onSlide(e); }, life_.guard());
     c.input()->on<InputEvent>(
@@ -143,6 +167,8 @@ void SiegeScr::startGame() {
         c.setBuildMode(false);
     }
     playGameMusic();
+    if (gameMode == GameMode::SINGLEPLAYER && c.campaignMapMeta && c.hud())
+        c.hud()->shooting()->setTip(c.campaignMapMeta->tip);
     showModeHelp();
     c.world()->graphics().updateBackground(0);
     fadeCurtain(CURTAIN_START, false);
@@ -379,10 +405,15 @@ void SiegeScr::onBackButton() {
             hud->building()->onButtonExit();
         return;
     }
-    if (GameModes::pauseMenu(gameMode))
-        pause();
-    else
-        onButtonExit();
+    if (context_ && context_->hud()) {
+        context_->hud()->shooting()->onButtonExit();
+        return;
+    }
+    onButtonExit();
+}
+
+void SiegeScr::onUserDataUpdated() {
+    if (context_ && context_->hud()) context_->hud()->shooting()->onUserDataUpdated();
 }
 
 void SiegeScr::leaveGame() {

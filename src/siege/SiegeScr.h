@@ -77,6 +77,7 @@ public:
     // The how-to-play overlay while it is up.
     ShootingHelp* howToPlay() const { return howToPlay_; }
     void onBackButton() override;
+    void onUserDataUpdated() override;
     void dispose() override;
 
 protected:
@@ -85,6 +86,9 @@ protected:
 private:
     void onProgress(float ratio);
     void startGame();
+    // What the shooting HUD does through the screen: the pause menu, the crash test's undo and
+    // the preview of a saved level.
+    void wireShootingHud(SiegeContext& c);
     void registerPopup(PopupBase* popup);
     void onSlide(InputEvent& e);
     void onPinch(InputEvent& e);

@@ -12,7 +12,9 @@
 #include "siege/world/projectiles/ProjectileVO.h"
 
 class EndScreenPad;
+class HudShooting;
 class InputEvent;
+class ProjectilesMenu;
 class Projectile;
 class SiegeContext;
 
@@ -61,6 +63,8 @@ private:
     void publishEnd();
     void askOutOfAmmo();
     void closingSteps();
+    HudShooting* hud() const;
+    ProjectilesMenu* menu() const;
 
     SiegeContext& context_;
     std::unique_ptr<Projectile> selectedProjectile_;
