@@ -74,6 +74,7 @@ void ShopBuyBananas::buildOffers() {
         px(LIST_Y));
     list->setItems(packs_);
     list_ = panel_->addChild(std::move(list));
+    list_->validate();
 }
 
 void ShopBuyBananas::onSelect(const BananaPackVO& pack) {

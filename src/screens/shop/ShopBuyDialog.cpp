@@ -49,6 +49,7 @@ void ShopBuyDialog::build() {
     const float room = (static_cast<float>(st.stageHeight()) - HEIGHT_DESIGN * s_) / 2;
     const float top = std::max(0.f, std::min(MAX_TOP * s_, room));
     panel_->setPosition(static_cast<float>(st.stageWidth()) / 2, top + panel_->pivotY());
+    ShopFrame::validateLabels(*panel_);
     Animations::animateIn(*panel_, 0.25, 0.8f, context_.uiJuggler);
 }
 
@@ -71,9 +72,11 @@ void ShopBuyDialog::buildHeader() {
         rowL_->setPosition(px(ROW_LABEL_X), px(ROW_LABEL_Y));
     }
     closeBtn_ = panel_->add<CloseButton>();
+    closeBtn_->setName("close");
     closeBtn_->setPosition(px(CLOSE_X), px(CLOSE_Y));
     closeBtn_->on(
         EventType::TRIGGERED, [this] { close(); }, guard());
+    ShopFrame::validateLabels(*panel_);
 }
 
 void ShopBuyDialog::close() {

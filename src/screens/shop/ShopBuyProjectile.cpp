@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "screens/shop/ShopBuyPriceChooser.h"
+#include "screens/shop/ShopFrame.h"
 #include "screens/shop/ShopPrices.h"
 #include "siege/world/projectiles/ProjectileFactory.h"
 #include "ui/component/UIButtonHoldable.h"
@@ -70,6 +71,7 @@ void ShopBuyProjectile::buildContent() {
 void ShopBuyProjectile::buildBuyControls() {
     const auto stepper = [this](const char* picture, float x, int step) {
         auto* button = panel_->add<UIButtonHoldable>();
+        button->setName(picture);
         button->setDefaultSkin(assets_.getImage(picture));
         button->setPosition(px(x), px(ROW_BUTTON_Y));
         button->on(
@@ -152,6 +154,7 @@ void ShopBuyProjectile::onUnlocked() {
     rowL_->setText("");
     amount_ = 1;
     buildBuyControls();
+    ShopFrame::validateLabels(*panel_);
     if (onUserDataUpdated_) onUserDataUpdated_();
     popMessage("Weapon unlocked!", Alerto::DEFAULT_WIDTH_PERCENT);
 }

@@ -43,6 +43,7 @@ void ShopBuyProjectilePack::buildContent() {
     }
     const auto stepper = [this](const char* name, float x, int step) {
         auto* button = panel_->add<UIButtonHoldable>();
+        button->setName(name);
         button->setDefaultSkin(assets_.getImage(name));
         button->setPosition(px(x), px(ROW_BUTTON_Y));
         button->on(

@@ -1,6 +1,7 @@
 #include "screens/shop/ShopFrame.h"
 
 #include "engine/assets/AdvancedAssetsManager.h"
+#include "platform/controls/Label.h"
 
 namespace ShopFrame {
 
@@ -26,6 +27,14 @@ std::shared_ptr<Scale9Image> bar(AdvancedAssetsManager& assets, float s, float w
     auto image = sliced(assets, stroke ? "rounded-rect-stroke" : "rounded-rect", {8, 8, 4, 4}, s, w, h);
     image->setColor(tint);
     return image;
+}
+
+void validateLabels(DisplayObjectContainer& container) {
+    for (const auto& child : container.children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get())) label->validate();
+        if (auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get()); inner && !dynamic_cast<Label*>(inner))
+            validateLabels(*inner);
+    }
 }
 
 }  // namespace ShopFrame

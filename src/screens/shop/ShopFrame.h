@@ -8,6 +8,7 @@
 #include "platform/controls/Scale9Image.h"
 
 class AdvancedAssetsManager;
+class DisplayObjectContainer;
 
 namespace ShopFrame {
 
@@ -18,5 +19,8 @@ std::shared_ptr<Scale9Image> background(AdvancedAssetsManager& assets, float s, 
 // "rounded-rect" (or its stroked form) at w × h design units, tinted.
 std::shared_ptr<Scale9Image> bar(AdvancedAssetsManager& assets, float s, float w, float h, std::uint32_t tint,
                                  bool stroke = false);
+
+// Lays out every label under the container now, so that its text is there before the next drawing.
+void validateLabels(DisplayObjectContainer& container);
 
 }  // namespace ShopFrame

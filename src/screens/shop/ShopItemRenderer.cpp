@@ -36,6 +36,10 @@ void ShopCardBase::buildFrame(ItemRendererBase& card) {
     priceL_->setTouchable(false);
 }
 
+void ShopCardBase::validateLabels() {
+    if (background_ && background_->parent()) ShopFrame::validateLabels(*background_->parent());
+}
+
 bool ShopCardBase::tapped(ItemRendererBase& card, TouchEvent& event) {
     if (touchId_ < 0) {
         if (const Touch* began = event.getTouch(&card, TouchPhase::began)) {

@@ -33,6 +33,7 @@ protected:
     bool tapped(ItemRendererBase& card, TouchEvent& event);
     // The first screenful's fade-in, at most once in a card's life.
     void fadeInOnce(ItemRendererBase& card);
+    void validateLabels();
     float px(float design) const { return static_cast<float>(static_cast<int>(design * s_)); }
 
     AppContext& context_;
@@ -78,6 +79,7 @@ protected:
     void commitData(const Item& item, int index) override {
         if (!background_) buildFrame(*this);
         fill(item, index);
+        validateLabels();
         this->invalidate(Control::SIZE);
     }
     virtual void fill(const Item& item, int index) = 0;

@@ -52,6 +52,11 @@ void ShopScr::initialize() {
     if (context->help) context->help->show(Help::SHOP);
 }
 
+void ShopScr::onStageChanged(bool onStage) {
+    BaseMenuScr::onStageChanged(onStage);
+    if (onStage && !isInitialized()) validate();
+}
+
 void ShopScr::onProgress(float ratio) {
     if (disposed() || !loading_) return;
     loading_->setProgress(ratio);
@@ -133,6 +138,7 @@ void ShopScr::showTab(int tab) {
         tabs_[i]->setSelectedTab(i == tab);
         if (i == tab) {
             if (!lists[i]->parent()) addChildAt(lists[i]->self(), getChildIndex(tabs_[0]));
+            lists[i]->validate();
         } else if (lists[i]->parent()) {
             lists[i]->removeFromParent();
         }

@@ -46,6 +46,8 @@ public:
 protected:
     void initialize() override;
     void goBack(std::optional<std::string> target = std::nullopt) override;
+    // No navigator lays the overlay out: it builds itself when it goes on the stage.
+    void onStageChanged(bool onStage) override;
 
 private:
     void onProgress(float ratio);

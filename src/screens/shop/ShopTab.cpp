@@ -36,6 +36,7 @@ void ShopTab::initialize() {
     label_->setTextFormat(format);
     label_->setWordWrap(false);
     label_->setTouchable(false);
+    label_->validate();
     label_->setPosition(static_cast<float>(static_cast<int>(LABEL_X * s_)),
                         static_cast<float>(static_cast<int>(LABEL_Y * s_)));
 }

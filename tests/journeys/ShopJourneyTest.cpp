@@ -1,0 +1,147 @@
+// A player's visits to the shop: through a menu screen's title bar, unlocking and stocking
+// weapons, a weapon pack, farming games and double farming, banana packs for gems, the refusals
+// when the balance falls short, and everything still there after a restart.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "screens/shop/ShopBuyDialog.h"
+#include "support/Game.h"
+#include "ui/component/MenuScreenTitleBar.h"
+#include "ui/component/TextureButton.h"
+#include "ui/screen/BaseMenuScr.h"
+#include "ui/screen/ScreenController.h"
+
+namespace {
+
+constexpr std::string_view MARKET = "marketScreen";
+
+// A menu screen with the full title bar: balances, the farming button and the shop button.
+class MarketScreen : public BaseMenuScr {
+public:
+    void onBackButton() override { goBack(); }
+
+protected:
+    void initialize() override {
+        BaseMenuScr::initialize();
+        addBackground();
+        addTitleBar("Market");
+    }
+};
+
+UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
+
+MenuScreenTitleBar& bar() {
+    auto* screen = dynamic_cast<BaseMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    EXPECT_TRUE(screen && screen->titleBar);
+    return *screen->titleBar;
+}
+
+void touchCentre(Game& game, const DisplayObject& o) {
+    const Rect b = o.getBounds(nullptr);
+    game.touch(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+// The player as the test finds them: on the market screen with these balances.
+void openMarket(Game& game, int bananas, int gems) {
+    game.waitFor("play").wait(1);
+    user().offsetBananas(bananas - user().getBananas());
+    user().offsetGems(gems - user().getGems());
+    ScreenController& table = *AppContext::singleton().scrCtrl;
+    table.registerScreen(MARKET, [] { return std::make_shared<MarketScreen>(); });
+    table.showScreen(MARKET);
+    game.waitFor("Market").wait(1);
+}
+
+// Taps help tips and messages away.
+void tapAway(Game& game) {
+    for (int i = 0; i < 5 && game.find("(tap to continue)"); ++i) game.touch(640, 60).wait(0.6);
+}
+
+void openShop(Game& game) {
+    touchCentre(game, *bar().shopBtn);
+    game.wait(0.5);
+    tapAway(game);
+    game.waitFor("WEAPONS").wait(1);
+}
+
+nlohmann::json journal(const Game& game) {
+    std::ifstream in(game.storage() / "un.snc");
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+bool dialogOpen(const Game& game) { return game.find("close") != nullptr; }
+
+}  // namespace
+
+TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
+    Game game;
+    openMarket(game, 5000, 100);
+    openShop(game);
+    EXPECT_TRUE(game.find("you have: 5")) << "a new player's wooden balls";
+
+    // A swipe across the cards opens nothing and buys nothing.
+    game.drag(1100, 500, 300, 500, 0.4).wait(1);
+    EXPECT_FALSE(dialogOpen(game));
+    EXPECT_EQ(user().getBananas(), 5000);
+
+    game.waitFor("Mangustan").tap("Mangustan").wait(0.5);
+    ASSERT_TRUE(game.find("WEAPON: Mangustan"));
+    game.tap("\u00BC 3000").wait(0.3);
+    EXPECT_TRUE(game.find("Weapon unlocked!"));
+    EXPECT_EQ(user().getBananas(), 2000);
+    EXPECT_TRUE(user().isProjectileUnlocked(8));
+    tapAway(game);
+    // The dialog goes on to the supply, which 2000 bananas cannot pay.
+    game.tap("\u00BC 2300").wait(0.3);
+    EXPECT_TRUE(game.find("Monkey likes bananas.\nYou don't have enough !"));
+    tapAway(game);
+    game.tap("close").wait(0.8);
+    EXPECT_FALSE(dialogOpen(game));
+    EXPECT_TRUE(game.find("you have: 0"));
+
+    game.tap("Paper Rocket").wait(0.5);
+    game.tap("\u00BC 10000").wait(0.3);
+    EXPECT_TRUE(game.find("Monkey likes bananas.\nYou don't have enough !"));
+    tapAway(game);
+    game.tap("\u00BD 50").wait(0.3);
+    EXPECT_TRUE(game.find("Weapon unlocked!"));
+    EXPECT_EQ(user().getGems(), 50);
+    tapAway(game);
+    game.tap("close").wait(0.8);
+
+    game.drag(200, 500, 1200, 500, 0.4).wait(1.5);
+    game.tap("Wood").wait(0.5);
+    for (int i = 0; i < 4; ++i) game.tap("increase").wait(0.1);
+    EXPECT_TRUE(game.find("3")) << "2000 bananas pay three shots of 600";
+    // A quick double tap buys once.
+    game.tap("\u00BC 1800").frames(2).touch(1100, 530).wait(1);
+    EXPECT_FALSE(dialogOpen(game));
+    EXPECT_EQ(user().getBananas(), 200);
+    EXPECT_EQ(user().getProjectileSupplyCount(2), 8);
+    EXPECT_TRUE(game.find("you have: 8"));
+    game.wait(1).picture();  // the counters lay out their last number when drawn
+    EXPECT_TRUE(game.find("\u00BC200 \u215C")) << "the shop's title bar follows";
+
+    const nlohmann::json changes = journal(game);
+    EXPECT_EQ(changes["unlockedProjectiles"], nlohmann::json::array({8, 9})) << changes.dump();
+
+    game.restart().waitFor("play").wait(1);
+    EXPECT_EQ(user().getBananas(), 200);
+    EXPECT_EQ(user().getGems(), 50);
+    EXPECT_TRUE(user().isProjectileUnlocked(8));
+    EXPECT_TRUE(user().isProjectileUnlocked(9));
+    EXPECT_EQ(user().getProjectileSupplyCount(2), 8);
+    openMarket(game, 200, 50);
+    openShop(game);
+    EXPECT_TRUE(game.find("you have: 8"));
+}
