@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/user/UserDataController.h"
+#include "farming/screens/FarmingIntro.h"
 #include "global/AppContext.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -16,6 +17,7 @@
 #include "support/Game.h"
 #include "ui/component/MenuScreenTitleBar.h"
 #include "ui/component/TextureButton.h"
+#include "ui/component/UIButtons.h"
 #include "ui/screen/BaseMenuScr.h"
 #include "ui/screen/ScreenController.h"
 
@@ -144,4 +146,130 @@ TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
     openMarket(game, 200, 50);
     openShop(game);
     EXPECT_TRUE(game.find("you have: 8"));
+}
+
+TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
+    Game game;
+    openMarket(game, 20000, 100);
+    const int games = user().userData().farmingGamesCount;
+    const nlohmann::json before = journal(game);
+    openShop(game);
+
+    game.tap("WEAPON PACKS").wait(1);
+    game.tap("Trick Pack").wait(0.5);
+    EXPECT_TRUE(game.find("MONKEY CAN USE ONLY UNLOCKED WEAPONS !"));
+    EXPECT_FALSE(game.find("increase"));
+    EXPECT_FALSE(game.find("payGems"));
+    game.tap("close").wait(0.8);
+
+    game.tap("Starter Pack").wait(0.5);
+    game.tap("increase").wait(0.1);
+    EXPECT_TRUE(game.find("\u00BC 24000")) << "a price in one currency never holds the amount back";
+    game.tap("payBananas").wait(0.3);
+    EXPECT_TRUE(game.find("Monkey likes bananas.\nYou don't have enough !"));
+    tapAway(game);
+    // The back key does nothing while a dialog is open.
+    game.pressBack().wait(0.5);
+    EXPECT_TRUE(game.find("WEAPON PACKS"));
+    game.tap("decrease").wait(0.1);
+    game.tap("payBananas").wait(1);
+    EXPECT_FALSE(dialogOpen(game));
+    EXPECT_EQ(user().getBananas(), 8000);
+    for (int weapon : {2, 4, 5}) EXPECT_EQ(user().getProjectileSupplyCount(weapon), 10) << weapon;
+    game.tap("WEAPONS").wait(1);
+    EXPECT_TRUE(game.find("you have: 10"));
+
+    game.tap("FARMING").wait(1);
+    game.tap("Small Basket").wait(0.5);
+    game.tap("payBananas").wait(1);
+    EXPECT_EQ(user().userData().farmingGamesCount, games + 5);
+    EXPECT_EQ(user().getBananas(), 5500);
+    game.drag(1100, 500, 300, 500, 0.4).wait(1.5);
+    game.tap("Double Farming").wait(0.5);
+    ASSERT_TRUE(game.find("UNLOCK Double Farming"));
+    game.tap("payGems").wait(1);
+    EXPECT_TRUE(user().userData().userDoubleFarming);
+    EXPECT_EQ(user().getGems(), 60);
+    EXPECT_TRUE(game.find("UNLOCKED!"));
+    game.tap("Double Farming").wait(0.5);
+    EXPECT_TRUE(game.find("DOUBLE FARMING IS ACTIVE!"));
+    EXPECT_FALSE(game.find("payGems"));
+    game.tap("close").wait(0.8);
+
+    // With no dialog open the back key leaves the shop.
+    game.pressBack().wait(0.5);
+    EXPECT_FALSE(game.find("FARMING"));
+    EXPECT_TRUE(game.find("Market"));
+
+    game.restart().waitFor("play").wait(1);
+    EXPECT_EQ(user().getBananas(), 5500);
+    EXPECT_EQ(user().getGems(), 60);
+    EXPECT_EQ(user().userData().farmingGamesCount, games + 5);
+    EXPECT_TRUE(user().userData().userDoubleFarming);
+    EXPECT_EQ(user().getProjectileSupplyCount(5), 10);
+    const nlohmann::json changes = journal(game);
+    EXPECT_EQ(changes.value("gems", 0) - before.value("gems", 0), -40) << changes.dump();
+    EXPECT_EQ(changes.value("bananas", 0) - before.value("bananas", 0), 5500 - 20000) << changes.dump();
+    EXPECT_EQ(changes.value("farmingGamesCount", 0) - before.value("farmingGamesCount", 0), 5);
+}
+
+TEST(ShopJourney, BananaPacksFromTheCounterAndDoubleFarmingFromTheIntro) {
+    Game game;
+    openMarket(game, 1000, 65);
+    touchCentre(game, *bar().creditsBananasHitArea);
+    game.wait(0.5);
+    tapAway(game);
+    game.waitFor("BANANA PACKS").wait(1);
+
+    game.tap("Basket").wait(0.5);
+    ASSERT_TRUE(game.find("Buy \u00BC12000 for \u00BD20"));
+    game.tap("CANCEL").wait(0.5);
+    EXPECT_EQ(user().getGems(), 65);
+    EXPECT_TRUE(game.find("BANANA PACKS"));
+    // The screen below stays while the dialog is open.
+    game.pressBack().wait(0.5);
+    EXPECT_TRUE(game.find("BANANA PACKS"));
+    game.tap("Basket").wait(0.5);
+    game.tap("OK").wait(1);
+    EXPECT_EQ(user().getGems(), 45);
+    EXPECT_EQ(user().getBananas(), 13000);
+    EXPECT_FALSE(game.find("BANANA PACKS"));
+    game.wait(1).picture();
+    EXPECT_TRUE(game.find("\u00BC13000 \u215C"));
+
+    touchCentre(game, *bar().farmBtn);
+    game.wait(0.5);
+    tapAway(game);
+    game.waitFor("BANANA FARMING").wait(0.5);
+    game.tap("\u00BD 40").wait(0.5);
+    ASSERT_TRUE(game.find("UNLOCK Double Farming"));
+    game.tap("payGems").wait(1);
+    EXPECT_TRUE(user().userData().userDoubleFarming);
+    EXPECT_EQ(user().getGems(), 5);
+    EXPECT_FALSE(game.find("\u00BD 40")) << "the intro no longer offers it";
+    auto* intro = dynamic_cast<FarmingIntro*>(AppContext::singleton().stage->children().back().get());
+    ASSERT_TRUE(intro);
+    touchCentre(game, *intro->closeButton());
+    game.wait(1);
+
+    // From the shop's own title bar, with too few gems.
+    openShop(game);
+    const auto* shopBar = dynamic_cast<const MenuScreenTitleBar*>(game.find("SHOP")->parent()->parent());
+    ASSERT_TRUE(shopBar);
+    touchCentre(game, *shopBar->creditsBananasHitArea);
+    game.waitFor("BANANA PACKS").wait(1);
+    game.tap("Basket").wait(0.5);
+    game.tap("OK").wait(0.5);
+    EXPECT_TRUE(game.find("Monkey likes gems.\nYou don't have enough !"));
+    tapAway(game);
+    EXPECT_TRUE(game.find("BANANA PACKS"));
+    game.pressBack().wait(0.5);
+    EXPECT_TRUE(game.find("WEAPONS")) << "the back key leaves the shop alone";
+    EXPECT_EQ(user().getGems(), 5);
+    EXPECT_EQ(user().getBananas(), 13000);
+
+    game.restart().waitFor("play").wait(1);
+    EXPECT_EQ(user().getBananas(), 13000);
+    EXPECT_EQ(user().getGems(), 5);
+    EXPECT_TRUE(user().userData().userDoubleFarming);
 }

@@ -48,7 +48,10 @@ void ShopBuyPriceChooser::build() {
     const float gap = static_cast<float>(static_cast<int>(GAP * s_));
     float right = 0;
     if (bananas > 0) {
-        if (!bananaBtn_) bananaBtn_ = makeButton(&ShopBuyPriceChooser::onBananas);
+        if (!bananaBtn_) {
+            bananaBtn_ = makeButton(&ShopBuyPriceChooser::onBananas);
+            bananaBtn_->setName("payBananas");
+        }
         layoutButton(*bananaBtn_, std::string(Chars::BANANA) + " " + std::to_string(bananas), 0);
         right = bananaBtn_->x();
         if (gems > 0) {
@@ -70,7 +73,10 @@ void ShopBuyPriceChooser::build() {
         orL_ = nullptr;
     }
     if (gems > 0) {
-        if (!gemBtn_) gemBtn_ = makeButton(&ShopBuyPriceChooser::onGems);
+        if (!gemBtn_) {
+            gemBtn_ = makeButton(&ShopBuyPriceChooser::onGems);
+            gemBtn_->setName("payGems");
+        }
         layoutButton(*gemBtn_, std::string(Chars::GEM) + " " + std::to_string(gems), right);
     } else if (gemBtn_) {
         gemBtn_->removeFromParent(true);

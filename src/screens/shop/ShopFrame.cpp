@@ -32,7 +32,8 @@ std::shared_ptr<Scale9Image> bar(AdvancedAssetsManager& assets, float s, float w
 void validateLabels(DisplayObjectContainer& container) {
     for (const auto& child : container.children()) {
         if (auto* label = dynamic_cast<Label*>(child.get())) label->validate();
-        if (auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get()); inner && !dynamic_cast<Label*>(inner))
+        if (auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get());
+            inner && !dynamic_cast<Label*>(inner))
             validateLabels(*inner);
     }
 }
