@@ -11,6 +11,7 @@
 #include "data/user/UserDataController.h"
 #include "farming/screens/FarmingIntro.h"
 #include "global/AppContext.h"
+#include "journeys/ShopVisit.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "screens/shop/ShopBuyDialog.h"
@@ -21,58 +22,9 @@
 #include "ui/screen/BaseMenuScr.h"
 #include "ui/screen/ScreenController.h"
 
+using namespace ShopVisit;
+
 namespace {
-
-constexpr std::string_view MARKET = "marketScreen";
-
-// A menu screen with the full title bar: balances, the farming button and the shop button.
-class MarketScreen : public BaseMenuScr {
-public:
-    void onBackButton() override { goBack(); }
-
-protected:
-    void initialize() override {
-        BaseMenuScr::initialize();
-        addBackground();
-        addTitleBar("Market");
-    }
-};
-
-UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
-
-MenuScreenTitleBar& bar() {
-    auto* screen = dynamic_cast<BaseMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
-    EXPECT_TRUE(screen && screen->titleBar);
-    return *screen->titleBar;
-}
-
-void touchCentre(Game& game, const DisplayObject& o) {
-    const Rect b = o.getBounds(nullptr);
-    game.touch(b.x + b.width / 2, b.y + b.height / 2);
-}
-
-// The player as the test finds them: on the market screen with these balances.
-void openMarket(Game& game, int bananas, int gems) {
-    game.waitFor("play").wait(1);
-    user().offsetBananas(bananas - user().getBananas());
-    user().offsetGems(gems - user().getGems());
-    ScreenController& table = *AppContext::singleton().scrCtrl;
-    table.registerScreen(MARKET, [] { return std::make_shared<MarketScreen>(); });
-    table.showScreen(MARKET);
-    game.waitFor("Market").wait(1);
-}
-
-// Taps help tips and messages away.
-void tapAway(Game& game) {
-    for (int i = 0; i < 5 && game.find("(tap to continue)"); ++i) game.touch(640, 60).wait(0.6);
-}
-
-void openShop(Game& game) {
-    touchCentre(game, *bar().shopBtn);
-    game.wait(0.5);
-    tapAway(game);
-    game.waitFor("WEAPONS").wait(1);
-}
 
 nlohmann::json journal(const Game& game) {
     std::ifstream in(game.storage() / "un.snc");

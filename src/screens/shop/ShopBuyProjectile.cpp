@@ -80,7 +80,7 @@ void ShopBuyProjectile::buildBuyControls() {
     };
     decreaseBtn_ = stepper("decrease", DECREASE_X, -1);
     increaseBtn_ = stepper("increase", INCREASE_X, +1);
-    rowL_->setWordWrap(false);
+    rowL_->setWordWrap(true);
     rowL_->setWidth(px(AMOUNT_W));
     buyBtn_ = panel_->add<UIYellowButton>();
     buyBtn_->on(

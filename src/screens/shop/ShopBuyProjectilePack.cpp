@@ -53,6 +53,7 @@ void ShopBuyProjectilePack::buildContent() {
     };
     decreaseBtn_ = stepper("decrease", DECREASE_X, -1);
     increaseBtn_ = stepper("increase", INCREASE_X, +1);
+    rowL_->setWordWrap(true);
     rowL_->setWidth(px(AMOUNT_W));
     chooser_ = panel_->addChild(std::make_shared<ShopBuyPriceChooser>(
         _data.price, [this](Price price) { onBuy(price); }, context_));
@@ -92,7 +93,6 @@ void ShopBuyProjectilePack::buildContents() {
         auto* name = box->add<Label>(prices ? prices->getProjectileName(id) : "");
         name->setTextFormat(small);
         name->setWidth(cell);
-        name->setWordWrap(false);
 
         const bool rowEnds = (i + 1) % CELLS_PER_ROW == 0;
         const bool last = i + 1 == entries.size();

@@ -25,12 +25,10 @@ void ShopCardBase::buildFrame(ItemRendererBase& card) {
     priceBar_ = card.addChild(ShopFrame::bar(frame, s_, w - 20, BAR_H, PRICE_BAR));
     priceBar_->setPosition(px(BAR_X), px(PRICE_BAR_Y));
     nameL_ = card.add<Label>();
-    nameL_->setWordWrap(false);
     nameL_->setWidth(px(w));
     nameL_->setY(px(NAME_Y));
     nameL_->setTouchable(false);
     priceL_ = card.add<Label>();
-    priceL_->setWordWrap(false);
     priceL_->setWidth(px(w));
     priceL_->setY(px(PRICE_Y));
     priceL_->setTouchable(false);
