@@ -37,7 +37,10 @@ ShopBuyProjectile::ShopBuyProjectile(const ProjectileVO& weapon, AppContext& con
 }
 
 std::string ShopBuyProjectile::titleText() const {
-    return "WEAPON: " + Conf::ig().getProjectileProps(_data.id).name.value_or(_data.name);
+    const Conf& conf = Conf::ig();
+    return "WEAPON: " + (conf.hasProjectileTable()
+                             ? conf.getProjectileProps(_data.id).name.value_or(_data.name)
+                             : _data.name);
 }
 
 void ShopBuyProjectile::buildContent() {

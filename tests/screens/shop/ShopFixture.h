@@ -7,7 +7,6 @@
 #include "data/Conf.h"
 #include "data/server/ServerDataController.h"
 #include "data/user/UserDataController.h"
-#include "engine/audio/UISoundsController.h"
 #include "platform/controls/Label.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
@@ -55,9 +54,11 @@ protected:
         AppContext& c = AppContext::singleton();
         c.userDataCtrl = user.get();
         c.serverDataCtrl = server.get();
-        c.uiSoundsManager = &sounds;
         shopAssets.init(1 / ui->s(), {}, {"assets/shop/"});
-        for (int i = 0; i < 2000 && !shopAssets.assetsReady(); ++i) ui->wait(0.001);
+        for (int i = 0; i < 2000 && !shopAssets.assetsReady(); ++i) {
+            FrameTasks::run();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     void TearDown() override {
         ui->stage().removeChildren(0, -1, true);
@@ -65,7 +66,6 @@ protected:
         shopAssets.dispose();
         AppContext& c = AppContext::singleton();
         c.serverDataCtrl = nullptr;
-        c.uiSoundsManager = nullptr;
         server.reset();
         user.reset();
         Conf::ig().resetToDefaults();
@@ -82,6 +82,5 @@ protected:
     TempDir dir;
     std::unique_ptr<UserDataController> user;
     std::unique_ptr<ServerDataController> server;
-    UISoundsController sounds;
     AdvancedAssetsManager shopAssets;
 };
