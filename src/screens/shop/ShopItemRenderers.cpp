@@ -97,7 +97,10 @@ void ShopFarmingPackItemRenderer::fill(const ShopFarmingPackVO& pack, int /*inde
     showPicture(pad_, *this, assets_, locked ? "pad-dark" : "pad-green");
     centre(*pad_, 0);
     pad_->setVisible(doubleFarming);
-    showPicture(icon_, *this, assets_, ShopBuyFarmingPack::pictureName(pack));
+    // A pack of an id the shop does not know has no picture of its own.
+    const std::string iconName = ShopBuyFarmingPack::pictureName(pack);
+    showPicture(icon_, *this, assets_, iconName.empty() ? "locked" : iconName);
+    icon_->setVisible(!iconName.empty());
     centre(*icon_, px(FARM_ICON_DROP));
     icon_->setAlpha(locked ? FARM_LOCKED_ALPHA : 1);
     showPicture(lock_, *this, assets_, "locked");
