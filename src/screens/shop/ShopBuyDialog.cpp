@@ -4,6 +4,7 @@
 
 #include "data/server/ServerError.h"
 #include "data/user/UserDataController.h"
+#include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/audio/UISoundsController.h"
 #include "engine/display/Animations.h"
 #include "global/AppContext.h"
@@ -12,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "screens/shop/ShopBuyPriceChooser.h"
 #include "screens/shop/ShopFrame.h"
+#include "ui/component/UIButtonHoldable.h"
 #include "ui/component/UIButtons.h"
 #include "ui/popups/Alerto.h"
 #include "ui/skin/UISkin.h"
@@ -21,6 +23,7 @@ constexpr float DIM_ALPHA = 0.3f;
 constexpr float MAX_TOP = 110;
 constexpr float PAD_X = 20, PAD_Y = 20, TITLE_PAD_W = 1100, TITLE_PAD_H = 95, TITLE_X = 40, TITLE_Y = 45;
 constexpr float CLOSE_X = 1130, CLOSE_Y = 20;
+constexpr float STEPPER_Y = 477, DECREASE_X = 30, INCREASE_X = 250;
 constexpr float ROW_Y = 465, ROW_W = 1210, ROW_H = 115, ROW_LABEL_X = 125, ROW_LABEL_Y = 505;
 }  // namespace
 
@@ -107,6 +110,16 @@ bool ShopBuyDialog::refuseShortage(long long bananas, long long gems) {
 
 void ShopBuyDialog::popMessage(const std::string& text, float widthPercent) {
     Alerto::addTo(this, text, widthPercent);
+}
+
+UIButtonHoldable* ShopBuyDialog::addStepper(const char* name, std::function<void()> onStep) {
+    auto* button = panel_->add<UIButtonHoldable>();
+    button->setName(name);
+    button->setDefaultSkin(assets_.getImage(name));
+    button->setPosition(px(std::string_view(name) == "decrease" ? DECREASE_X : INCREASE_X), px(STEPPER_Y));
+    button->on(EventType::TRIGGERED, std::move(onStep), guard());
+    button->validate();
+    return button;
 }
 
 void ShopBuyDialog::setCloseEnabled(bool enabled) {

@@ -15,6 +15,7 @@ class AppContext;
 class CloseButton;
 class Label;
 class Quad;
+class UIButtonHoldable;
 class ServerError;
 class ShopBuyPriceChooser;
 struct Price;
@@ -62,6 +63,8 @@ protected:
     // Design units to whole pixels.
     float px(float design) const { return static_cast<float>(static_cast<int>(design * s_)); }
     void setCloseEnabled(bool enabled);
+    // The "decrease" or "increase" button of the bottom row, repeating while held.
+    UIButtonHoldable* addStepper(const char* name, std::function<void()> onStep);
     void playPurchaseSound();
 
     AppContext& context_;

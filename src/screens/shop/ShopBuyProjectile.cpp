@@ -22,7 +22,7 @@
 namespace {
 constexpr float PICTURE_CENTRE_X = 225, PICTURE_MIN = 80, PICTURE_MAX = 160;
 constexpr float DESCR_X = 450, DESCR_W = 780, BODY_TOP = 115, BODY_BOTTOM = 465;
-constexpr float ROW_RIGHT = 1220, ROW_BUTTON_Y = 477, DECREASE_X = 30, INCREASE_X = 250, AMOUNT_W = 120;
+constexpr float ROW_RIGHT = 1220, ROW_BUTTON_Y = 477, AMOUNT_W = 120;
 constexpr double DIM_FADE = 0.2;
 }  // namespace
 
@@ -72,17 +72,8 @@ void ShopBuyProjectile::buildContent() {
 }
 
 void ShopBuyProjectile::buildBuyControls() {
-    const auto stepper = [this](const char* picture, float x, int step) {
-        auto* button = panel_->add<UIButtonHoldable>();
-        button->setName(picture);
-        button->setDefaultSkin(assets_.getImage(picture));
-        button->setPosition(px(x), px(ROW_BUTTON_Y));
-        button->on(
-            EventType::TRIGGERED, [this, step] { amountUpdate(step); }, guard());
-        return button;
-    };
-    decreaseBtn_ = stepper("decrease", DECREASE_X, -1);
-    increaseBtn_ = stepper("increase", INCREASE_X, +1);
+    decreaseBtn_ = addStepper("decrease", [this] { amountUpdate(-1); });
+    increaseBtn_ = addStepper("increase", [this] { amountUpdate(+1); });
     rowL_->setWordWrap(true);
     rowL_->setWidth(px(AMOUNT_W));
     buyBtn_ = panel_->add<UIYellowButton>();

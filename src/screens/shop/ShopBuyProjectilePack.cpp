@@ -19,7 +19,7 @@ constexpr float BLOCK_X = 500, BLOCK_X_MANY = 300, BLOCK_SCALE_MANY = 0.7f;
 constexpr float PACK_X = 130, PACK_X_MANY = 70;
 constexpr int FEW_WEAPONS = 3;
 constexpr float LOCKED_ALPHA = 0.4f;
-constexpr float ROW_RIGHT = 1220, ROW_BUTTON_Y = 477, DECREASE_X = 30, INCREASE_X = 250, AMOUNT_W = 120;
+constexpr float ROW_RIGHT = 1220, ROW_BUTTON_Y = 477, AMOUNT_W = 120;
 constexpr const char* LOCKED_TEXT = "MONKEY CAN USE ONLY UNLOCKED WEAPONS !";
 }  // namespace
 
@@ -41,18 +41,8 @@ void ShopBuyProjectilePack::buildContent() {
         rowL_->setText(LOCKED_TEXT);
         return;
     }
-    const auto stepper = [this](const char* name, float x, int step) {
-        auto* button = panel_->add<UIButtonHoldable>();
-        button->setName(name);
-        button->setDefaultSkin(assets_.getImage(name));
-        button->setPosition(px(x), px(ROW_BUTTON_Y));
-        button->on(
-            EventType::TRIGGERED, [this, step] { amountUpdate(step); }, guard());
-        button->validate();
-        return button;
-    };
-    decreaseBtn_ = stepper("decrease", DECREASE_X, -1);
-    increaseBtn_ = stepper("increase", INCREASE_X, +1);
+    decreaseBtn_ = addStepper("decrease", [this] { amountUpdate(-1); });
+    increaseBtn_ = addStepper("increase", [this] { amountUpdate(+1); });
     rowL_->setWordWrap(true);
     rowL_->setWidth(px(AMOUNT_W));
     chooser_ = panel_->addChild(std::make_shared<ShopBuyPriceChooser>(
