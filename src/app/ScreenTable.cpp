@@ -3,12 +3,18 @@
 #include <memory>
 
 #include "farming/screens/FarmingScr.h"
+#include "screens/gifts/GiftsScr.h"
+#include "screens/login/LoginMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
 #include "screens/options/OptionsScr.h"
+#include "screens/register/RegisterMenuScr.h"
 #include "ui/screen/ScreenController.h"
 
 void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
     scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
+    scrCtrl.registerScreen(ScreenIds::LOGIN_SCREEN, [] { return std::make_shared<LoginMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::GIFTS_SCREEN, [] { return std::make_shared<GiftsScr>(); });
+    scrCtrl.registerScreen(ScreenIds::REGISTER_SCREEN, [] { return std::make_shared<RegisterMenuScr>(); });
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "global/Log.h"
 #include "platform/display/DisplayEngine.h"
@@ -176,6 +178,29 @@ Game& Game::drag(float fx, float fy, float tx, float ty, double seconds) {
 Game& Game::pressBack() {
     main_->engine().stage().key(EventType::KEY_DOWN, Key::back);
     return frames(1);
+}
+
+Game& Game::type(const std::string& text) {
+    main_->engine().stage().text(text);
+    return frames(1);
+}
+
+Game& Game::pressKey(Key key) {
+    main_->engine().stage().key(EventType::KEY_DOWN, key);
+    return frames(1);
+}
+
+Game& Game::waitForReply(std::string_view what, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!find(what)) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "never showed: " << what;
+            return *this;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    return *this;
 }
 
 Bitmap Game::picture() {

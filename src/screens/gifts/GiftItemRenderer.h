@@ -1,0 +1,33 @@
+#pragma once
+// A row of the gifts list: who sent the gift, how many bananas it holds, and a "GET IT!" button
+// that only shows where to tap: a tap anywhere on the row selects it.
+
+#include <string>
+
+#include "data/model/ShopVOs.h"
+#include "screens/gifts/ListRowBase.h"
+
+class TextField;
+class UIYellowButton;
+
+class GiftItemRenderer : public ListRowBase<GiftVO> {
+public:
+    static constexpr const char* GET_IT = "GET IT!";
+
+    // Longer names end in "..."; what is left shrinks to fit the room.
+    static constexpr std::size_t NAME_CHARS = 24;
+    static std::string shownName(const std::string& senderName);
+
+    TextField* nameL() const { return nameL_; }
+    TextField* amountL() const { return amountL_; }
+
+protected:
+    void initialize() override;
+    void commitData(const GiftVO& gift, int index) override;
+    void unbind() override;
+
+private:
+    TextField* nameL_ = nullptr;
+    TextField* amountL_ = nullptr;
+    UIYellowButton* getBtn_ = nullptr;
+};
