@@ -9,6 +9,7 @@
 #include "data/server/ServerError.h"
 #include "engine/dev/Logge.h"
 #include "journeys/AccountsJourney.h"
+#include "platform/controls/TextInput.h"
 #include "screens/login/LoginMenuScr.h"
 #include "screens/register/RegisterMenuScr.h"
 
@@ -44,7 +45,8 @@ TEST_F(AccountsJourney, RegisterThenLogInOnASecondDeviceAndFindTheProgress) {
         phone.tap("registerBtn").waitForReply(RegisterMenuScr::EMAIL_SENT);
         EXPECT_TRUE(user().isLoggedIn());
         EXPECT_EQ(user().userData().userName, "mira_k");
-        phone.tap(RegisterMenuScr::EMAIL_SENT).wait(1);
+        phone.wait(0.5).tap(RegisterMenuScr::EMAIL_SENT).wait(1);
+        EXPECT_FALSE(phone.find(RegisterMenuScr::EMAIL_SENT));
         EXPECT_EQ(user().getBananas(), serverUser("mira_k").bananas);
         EXPECT_EQ(serverUser("mira_k").bananas, 1250);
         EXPECT_EQ(serverUser("mira_k").email, "mira@example.com");
@@ -85,7 +87,7 @@ TEST_F(AccountsJourney, EachMessageOfTheLoginFormAndNothingSent) {
         openLogin(game);
         fill(game, "userNameInput", c.name);
         fill(game, "passwordInput", c.password);
-        game.tap("loginBtn").waitFor(c.message).tap(c.message).wait(0.5);
+        game.tap("loginBtn").waitFor(c.message).wait(0.5).tap(c.message).wait(0.5);
         EXPECT_FALSE(game.find(c.message)) << "the message closes on a tap";
         game.pressBack().waitFor("LOGIN");
     }
@@ -112,7 +114,7 @@ TEST_F(AccountsJourney, EachMessageOfTheRegistrationFormAndNothingSent) {
         fill(game, "emailInput", c.email);
         fill(game, "passwordInput", c.password);
         fill(game, "passwordConfirmInput", c.confirmation);
-        game.tap("registerBtn").waitFor(c.message).tap(c.message).wait(0.5);
+        game.tap("registerBtn").waitFor(c.message).wait(0.5).tap(c.message).wait(0.5);
         game.pressBack().waitFor("loginBtn").wait(0.5).pressBack().waitFor("LOGIN");
     }
     EXPECT_TRUE(server.requests("/user/register").empty());
@@ -126,10 +128,13 @@ TEST_F(AccountsJourney, EachMessageOfTheRegistrationFormAndNothingSent) {
     fill(game, "passwordConfirmInput", "secret");
     game.tap("registerBtn").waitForReply("Username already taken!");
     EXPECT_EQ(server.requests("/user/register").back().fields.at("userEmail"), "Someone@EXAMPLE.COM");
+    game.wait(0.5).tap("Username already taken!").wait(0.5);
     EXPECT_FALSE(AppContext::singleton().scrCtrl->activeScreen()->hasWaitingOverlay());
-    game.tap("Username already taken!").wait(0.5);
     // The form keeps what was typed.
-    EXPECT_TRUE(game.find("taken"));
+    auto* form = dynamic_cast<RegisterMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->userNameInput->text(), "taken");
+    EXPECT_EQ(form->passwordConfirmInput->text(), "secret");
 }
 
 TEST_F(AccountsJourney, OnIOSThereIsNoEmailAndNoConfirmationMessage) {
@@ -144,6 +149,7 @@ TEST_F(AccountsJourney, OnIOSThereIsNoEmailAndNoConfirmationMessage) {
     game.tap("registerBtn");
     settle(game, [] { return user().isLoggedIn(); });
     EXPECT_EQ(server.requests("/user/register").back().fields.at("userEmail"), "");
+    EXPECT_EQ(serverUser("apple_user").os, "iOS");
     game.wait(1);
     EXPECT_FALSE(game.find(RegisterMenuScr::EMAIL_SENT));
 }
@@ -165,7 +171,11 @@ TEST_F(AccountsJourney, FacebookWithoutAnAccountRegistersFromTheSameScreen) {
         facebookLogin(phone, "fb-dora");
         phone.waitForReply("Confirm").wait(0.5);
         EXPECT_EQ(server.requests("/user/login").back().fields.at("userFacebookId"), "1004");
-        EXPECT_TRUE(phone.find("DoraExplorer")) << "the name proposed from the profile";
+        auto* form = dynamic_cast<LoginMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->inRegistrationForm());
+        EXPECT_EQ(form->userNameInput->text(), "DoraExplorer") << "the name proposed from the profile";
+        EXPECT_EQ(form->fbTempData().email, "");
         EXPECT_FALSE(phone.find("passwordInput"));
         EXPECT_FALSE(phone.find("facebookBtn"));
         EXPECT_FALSE(phone.find("registerBtn"));
@@ -178,10 +188,8 @@ TEST_F(AccountsJourney, FacebookWithoutAnAccountRegistersFromTheSameScreen) {
         EXPECT_EQ(user().userData().facebookToken, "fb-dora");
         EXPECT_EQ(user().userData().facebookID, "1004");
         phone.wait(1);
-        EXPECT_EQ(phone.visibleTexts().end(),
-                  std::find_if(phone.visibleTexts().begin(), phone.visibleTexts().end(),
-                               [](const std::string& t) { return t.starts_with("An E-mail"); }))
-            << "no confirmation message without an address";
+        for (const std::string& text : phone.visibleTexts())
+            EXPECT_FALSE(text.starts_with("An E-mail")) << "no confirmation message without an address";
         EXPECT_EQ(Logge::r().text().find("fb-dora"), std::string::npos) << "the access token is never logged";
     }
     {
@@ -202,7 +210,9 @@ TEST_F(AccountsJourney, FacebookRegistrationWithAnAddressSaysAMailWasSent) {
     openLogin(game);
     facebookLogin(game, "fb-jo");
     game.waitForReply("Confirm").wait(0.5);
-    EXPECT_TRUE(game.find("user100004321"));
+    auto* form = dynamic_cast<LoginMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->userNameInput->text(), "user100004321");
     game.tap("loginBtn");
     const std::string sent =
         "An E-mail has been sent to jo@example.com containing a confirmation link.\n\nConfirm your E-mail to "
@@ -211,6 +221,6 @@ TEST_F(AccountsJourney, FacebookRegistrationWithAnAddressSaysAMailWasSent) {
     // Merged, not reset: what was won before stays.
     EXPECT_EQ(user().getBananas(), 1070);
     EXPECT_EQ(serverUser("user100004321").bananas, 1070);
-    game.tap(sent).wait(1);
+    game.wait(0.5).tap(sent).wait(1);
     EXPECT_FALSE(game.find(sent));
 }
