@@ -6,6 +6,10 @@
 #include "screens/gifts/GiftsScr.h"
 #include "screens/login/LoginMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
+#include "screens/multiplayer/ChallengesMenuScr.h"
+#include "screens/multiplayer/ChooseOpponentMenuScr.h"
+#include "screens/multiplayer/MultiplayerMenuScr.h"
+#include "screens/multiplayer/NewChallengeScreen.h"
 #include "screens/options/OptionsScr.h"
 #include "screens/register/RegisterMenuScr.h"
 #include "ui/screen/ScreenController.h"
@@ -17,4 +21,12 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::LOGIN_SCREEN, [] { return std::make_shared<LoginMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::GIFTS_SCREEN, [] { return std::make_shared<GiftsScr>(); });
     scrCtrl.registerScreen(ScreenIds::REGISTER_SCREEN, [] { return std::make_shared<RegisterMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::MULTIPLAYER_SCREEN,
+                           [] { return std::make_shared<MultiplayerMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::NEW_CHALLENGE_SCREEN,
+                           [] { return std::make_shared<NewChallengeScreen>(); });
+    scrCtrl.registerScreen(ScreenIds::CHALLENGES_SCREEN,
+                           [] { return std::make_shared<ChallengesMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::CHOOSE_OPPONENT,
+                           [] { return std::make_shared<ChooseOpponentMenuScr>(); });
 }

@@ -1,0 +1,52 @@
+#include "screens/multiplayer/ChallengeViewReport.h"
+
+#include <set>
+
+#include "data/Conf.h"
+#include "data/challenges/ChallengeIntermediary.h"
+#include "data/challenges/ChallengeResultSubjective.h"
+#include "data/model/JsonRead.h"
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "platform/display/Stage.h"
+#include "ui/popups/Alerto.h"
+
+namespace {
+std::set<int>& reportsInFlight() {
+    static std::set<int> ids;
+    return ids;
+}
+}  // namespace
+
+bool ChallengeViewReport::inFlight(int challengeId) { return reportsInFlight().contains(challengeId); }
+
+bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challenge,
+                               std::function<void()> done, std::function<void(const ServerError&)> failed) {
+    const int id = challenge.id;
+    if (!reportsInFlight().insert(id).second) return false;
+    AppContext* ctx = &context;
+    auto onSuccess = [ctx, challenge, done = std::move(done)](const nlohmann::json& data) {
+        reportsInFlight().erase(challenge.id);
+        UserDataController& user = *ctx->userDataCtrl;
+        if (const nlohmann::json* record = JsonRead::find(data, "userData")) user.setUserData(*record);
+        if (!challenge.isPublic()) user.offsetBananas(Conf::ig().REWARD_FOR_MULTI);
+        // An expired challenge has no result to judge.
+        const bool judged = challenge.senderResultData && challenge.receiverResultData;
+        const bool won = judged && ChallengeOutcome::isVictory(
+                                       ChallengeOutcome::determineResult(challenge, user.userData().userId));
+        if (won) {
+            user.offsetFarmingGames(1);
+            if (ctx->stage) Alerto::addTo(ctx->stage, FARMING_GAME_WON);
+        }
+        if (done) done();
+    };
+    auto onFail = [id, failed = std::move(failed)](const ServerError& e) {
+        reportsInFlight().erase(id);
+        if (failed) failed(e);
+    };
+    if (challenge.isPublic())
+        context.challenges->viewPublic(id, std::move(onSuccess), std::move(onFail));
+    else
+        context.challenges->viewPrivate(id, std::move(onSuccess), std::move(onFail));
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Tells the server that the player has seen how a challenge ended, and takes what that earns:
+// the server's user record, the bonus of a private challenge and, for a won one, a farming game.
+// One report per challenge is in flight at a time, so that no second one can earn it twice, and
+// what it earns is taken even when the screen that sent it has gone.
+
+#include <functional>
+
+#include "data/challenges/ChallengeModel.h"
+#include "data/server/ServerError.h"
+
+class AppContext;
+
+class ChallengeViewReport {
+public:
+    ChallengeViewReport() = delete;
+
+    static constexpr const char* FARMING_GAME_WON = "\n⅛\n\n\n● +1 Farming Game won! ●";
+
+    // False when a report of this challenge is already on its way: nothing is sent then.
+    // `done` and `failed` run after the rewards; the caller binds them to its own life.
+    static bool send(AppContext& context, const ChallengeModel& challenge, std::function<void()> done,
+                     std::function<void(const ServerError&)> failed);
+    static bool inFlight(int challengeId);
+};

@@ -1,0 +1,28 @@
+#include "screens/multiplayer/MultiplayerScr.h"
+
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "platform/core/Event.h"
+#include "ui/popups/Alerto.h"
+#include "ui/screen/InterscreenData.h"
+#include "ui/screen/ScreenRouteTargets.h"
+
+void MultiplayerScr::setIncomingChallenge(const ChallengeModel& challenge) {
+    context->interscreenData->currentChallengeIncoming = challenge;
+}
+
+void MultiplayerScr::openSiegeGame(const MapData& level, GameMode mode) {
+    DataEvent<ShootingLaunchData> launch(ScreenIds::SHOOTING_SCREEN,
+                                         ShootingLaunchData{mode, level, std::nullopt, std::nullopt});
+    dispatchEvent(launch);
+}
+
+UserDataController& MultiplayerScr::user() const { return *context->userDataCtrl; }
+
+std::int64_t MultiplayerScr::myId() const { return user().userData().userId; }
+
+int MultiplayerScr::bananas() const { return user().getBananas(); }
+
+void MultiplayerScr::alert(const std::string& text, float widthPercent) {
+    Alerto::addTo(this, text, widthPercent);
+}

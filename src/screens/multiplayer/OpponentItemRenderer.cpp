@@ -1,0 +1,20 @@
+#include "screens/multiplayer/OpponentItemRenderer.h"
+
+#include "global/Const.h"
+#include "platform/display/Image.h"
+
+namespace {
+// Design units.
+constexpr float INSET_X = 20;
+constexpr float INSET_Y = 15;
+}  // namespace
+
+OpponentItemRenderer::OpponentItemRenderer() {
+    const float rowWidth = background()->width() / scale();
+    name_ = addText(INSET_X, INSET_Y, rowWidth - 2 * INSET_X);
+    silent = true;
+}
+
+void OpponentItemRenderer::commitData(const UserDataModel& user, int) {
+    name_->setText(user.userName.value_or(""));
+}
