@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "global/Log.h"
+#include "platform/controls/Control.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/TextField.h"
@@ -115,6 +116,12 @@ Game& Game::waitFor(std::string_view what, double timeout) {
 }
 
 DisplayObject* Game::find(std::string_view what) const {
+    // Controls lay themselves out when drawn; a frame on screen would have drawn them by now.
+    std::vector<std::shared_ptr<DisplayObject>> controls;
+    walk(&main_->engine().stage(), [&](DisplayObject* o) {
+        if (dynamic_cast<Control*>(o) && showing(o)) controls.push_back(o->self());
+    });
+    for (const auto& c : controls) static_cast<Control*>(c.get())->validate();
     DisplayObject* found = nullptr;
     walk(&main_->engine().stage(), [&](DisplayObject* o) {
         if (found || !showing(o)) return;

@@ -5,24 +5,24 @@
 #include <string>
 
 #include "data/model/ShopVOs.h"
-#include "screens/gifts/ListRowBase.h"
+#include "ui/component/MenuListRow.h"
 
-class TextField;
 class UIYellowButton;
 
-class GiftItemRenderer : public ListRowBase<GiftVO> {
+class GiftItemRenderer : public MenuListRow<GiftVO> {
 public:
     static constexpr const char* GET_IT = "GET IT!";
-
     // Longer names end in "..."; what is left shrinks to fit the room.
     static constexpr std::size_t NAME_CHARS = 24;
+
+    GiftItemRenderer();
+
     static std::string shownName(const std::string& senderName);
 
     TextField* nameL() const { return nameL_; }
     TextField* amountL() const { return amountL_; }
 
 protected:
-    void initialize() override;
     void commitData(const GiftVO& gift, int index) override;
     void unbind() override;
 

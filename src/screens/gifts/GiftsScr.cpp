@@ -167,12 +167,16 @@ void GiftsScr::updateGiftsView() {
     if (!list) {
         auto made = std::make_shared<TypedList<GiftVO>>();
         made->setName("giftsList");
-        made->setItemRenderer<GiftItemRenderer>();
+        made->setItemRendererFactory([this] {
+            auto row = std::make_shared<GiftItemRenderer>();
+            row->onSelect = [this, alive = guard()](const GiftVO& gift) {
+                if (alive.alive()) onGiftClick(gift);
+            };
+            return row;
+        });
         made->setSelectable(false);
         made->setPosition(0, top);
         made->setSize(w, bottom - top);
-        made->on<DataEvent<int>>(
-            EventType::SELECT, [this](DataEvent<int>& e) { onGiftClick(e.data); }, guard());
         list = addChild(std::move(made));
     }
     if (!noGiftsPanel) {
@@ -220,10 +224,10 @@ void GiftsScr::onSendBtn() {
     });
 }
 
-void GiftsScr::onGiftClick(int index) {
+void GiftsScr::onGiftClick(const GiftVO& gift) {
     trace("onGiftClick");
-    if (claiming_ || index < 0 || index >= static_cast<int>(giftsData_.size())) return;
-    crrRcvGift_ = giftsData_[static_cast<std::size_t>(index)];
+    if (claiming_) return;
+    crrRcvGift_ = gift;
     Confirmo::addTo(this, SHARE_QUESTION, [this] { onShareGiftConfirm(); });
 }
 

@@ -62,7 +62,7 @@ private:
     void updateGiftsView();
     void amountUpdate(int step);
     void onSendBtn();
-    void onGiftClick(int index);
+    void onGiftClick(const GiftVO& gift);
     void onShareGiftConfirm();
     void onLoginFacebookResult(const nlohmann::json& login);
     void onFBpost(const std::optional<nlohmann::json>& response, const std::optional<std::string>& failure);
