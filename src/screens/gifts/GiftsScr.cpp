@@ -300,6 +300,14 @@ void GiftsScr::onGetGiftFail(const ServerError& error) {
     trace("onGetGiftFail");
     claiming_ = false;
     popError(error);
+    // A reply lost on the way may hide a claim the server made: the balance and the list are
+    // asked again, so that a credited gift shows as credited and is not offered twice.
+    context->syncUserData();
+    context->serverDataCtrl->giftList(
+        [this, alive = guard()](const json& data) {
+            if (alive.alive()) onDataLoad(data);
+        },
+        [](const ServerError& e) { Log::print("gift list not refreshed: " + e.toString()); });
 }
 
 void GiftsScr::dispose() {
