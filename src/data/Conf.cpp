@@ -181,8 +181,10 @@ void Conf::resolveAndApply(const json& config) {
     take("SIEGE_PROJECTILE_DURABILITY", SIEGE_PROJECTILE_DURABILITY);
     take("SIEGE_TREASURE_DURABILITY", SIEGE_TREASURE_DURABILITY);
     take("SIEGE_TREASURE_FORCE_TOLERANCE", SIEGE_TREASURE_FORCE_TOLERANCE);
-    for (auto [key, field] : {std::pair{"GAME_WEB_URL", &GAME_WEB_URL}, std::pair{"GAME_ICON_URL", &GAME_ICON_URL}})
-        if (const json* value = find(values, key); value && value->is_string()) *field = value->get<std::string>();
+    for (auto [key, field] :
+         {std::pair{"GAME_WEB_URL", &GAME_WEB_URL}, std::pair{"GAME_ICON_URL", &GAME_ICON_URL}})
+        if (const json* value = find(values, key); value && value->is_string())
+            *field = value->get<std::string>();
 
     const json* items = find(config, "items");
     if (!items || !items->is_object()) return;

@@ -101,7 +101,8 @@ TEST_F(AccountsJourney, GiftsSurviveEveryFaultOfTheNetwork) {
         w.addGift(a, b, 100);
         w.addGift(w.addUser("other", "monkey", "o@example.com"), b, 400);
         // A name from elsewhere: long, and in letters the font may not have.
-        const int c = w.addUser("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xF0\x9F\x8D\x8C" + std::string(60, 'x'), "m", "c@x.com");
+        const int c = w.addUser("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xF0\x9F\x8D\x8C" + std::string(60, 'x'),
+                                "m", "c@x.com");
         return w.addGift(c, b, 250);
     });
     addFacebookUser({"fb-getter", "3003", "Getter", "getter", ""});

@@ -50,7 +50,8 @@ TEST_F(AccountsJourney, RegisterThenLogInOnASecondDeviceAndFindTheProgress) {
         EXPECT_EQ(user().getBananas(), serverUser("mira_k").bananas);
         EXPECT_EQ(serverUser("mira_k").bananas, 1250);
         EXPECT_EQ(serverUser("mira_k").email, "mira@example.com");
-        EXPECT_EQ(AppContext::singleton().scrCtrl->breadcrums().history(), std::vector<std::string>{"mainmenuScreen"});
+        EXPECT_EQ(AppContext::singleton().scrCtrl->breadcrums().history(),
+                  std::vector<std::string>{"mainmenuScreen"});
         EXPECT_EQ(everythingStored(phone.storage()).find(password), std::string::npos);
         EXPECT_EQ(Logge::r().text().find(password), std::string::npos);
     }
@@ -63,7 +64,8 @@ TEST_F(AccountsJourney, RegisterThenLogInOnASecondDeviceAndFindTheProgress) {
         fill(tablet, "passwordInput", password);
         tablet.tap("loginBtn");
         settle(tablet, [] { return user().isLoggedIn(); });
-        EXPECT_EQ(AppContext::singleton().scrCtrl->breadcrums().history(), std::vector<std::string>{"mainmenuScreen"});
+        EXPECT_EQ(AppContext::singleton().scrCtrl->breadcrums().history(),
+                  std::vector<std::string>{"mainmenuScreen"});
         EXPECT_EQ(server.requests("/user/login").back().fields.at("userName"), "mira_k");
         EXPECT_EQ(user().userData().userName, "mira_k");
         EXPECT_EQ(user().getBananas(), 1250);
@@ -100,7 +102,8 @@ TEST_F(AccountsJourney, EachMessageOfTheRegistrationFormAndNothingSent) {
         const char *name, *email, *password, *confirmation, *message;
     } cases[] = {
         {"", "", "", "", "Username required!"},
-        {"ab cd", "a@example.com", "secret", "secret", "Username unsupported characters\n(use just letters, numbers and \"_\")"},
+        {"ab cd", "a@example.com", "secret", "secret",
+         "Username unsupported characters\n(use just letters, numbers and \"_\")"},
         {"abcd", "", "secret", "secret", "E-mail required!"},
         {"abcd", "a@example.museums", "secret", "secret", "invalid E-mail!"},
         {"abcd", "a@example.c", "secret", "secret", "invalid E-mail!"},

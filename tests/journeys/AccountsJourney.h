@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "data/user/UserDataController.h"
 #include "devserver/DevServer.h"

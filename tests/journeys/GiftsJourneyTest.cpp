@@ -45,7 +45,9 @@ protected:
         game.waitFor("gifts").wait(1).tap("gifts");
         game.waitForReply(GIFTS_TIP).wait(0.5).tap(GIFTS_TIP).wait(1);
     }
-    static GiftsScr* giftsScreen() { return dynamic_cast<GiftsScr*>(AppContext::singleton().scrCtrl->activeScreen()); }
+    static GiftsScr* giftsScreen() {
+        return dynamic_cast<GiftsScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    }
     static void claim(Game& game, const std::string& sender) {
         game.tap(sender).waitFor(GiftsScr::SHARE_QUESTION).wait(0.5).tap("OK");
     }
@@ -79,7 +81,8 @@ TEST_F(GiftsJourney, AGiftSentThroughTheChooserAndClaimedWithAPost) {
         EXPECT_EQ(user().getBananas(), serverUser("taker").bananas);
         const auto posts = server.withFacebook([](devserver::DevFacebook& fb) { return fb.posts(); });
         ASSERT_EQ(posts.size(), 1u);
-        EXPECT_EQ(posts[0].fields.at("name"), "I was gifted with 200 bananas from sender in the mobile game Tarvolin 2");
+        EXPECT_EQ(posts[0].fields.at("name"),
+                  "I was gifted with 200 bananas from sender in the mobile game Tarvolin 2");
         EXPECT_EQ(posts[0].fields.at("message"), "Who dares to play against me?");
         tablet.wait(0.5).tap("Congratulations!\nYou've got ¼200").wait(0.5);
         EXPECT_TRUE(tablet.find(GiftsScr::NO_GIFTS)) << "the last gift claimed";
@@ -88,7 +91,9 @@ TEST_F(GiftsJourney, AGiftSentThroughTheChooserAndClaimedWithAPost) {
 }
 
 TEST_F(GiftsJourney, AFailedPostLeavesTheGiftToBeClaimedAgain) {
-    server.withWorld([](devserver::DevWorld& w) { return w.addGift(w.userByName("sender")->id, w.userByName("taker")->id, 300); });
+    server.withWorld([](devserver::DevWorld& w) {
+        return w.addGift(w.userByName("sender")->id, w.userByName("taker")->id, 300);
+    });
     Game game(device("taker"));
     logInWithFacebook(game, "fb-taker");
     openGifts(game);

@@ -132,9 +132,9 @@ void GiftsScr::addSendPanel() {
     const float groupW = STEPPER_W * s + SEND_GAP * s + sendBtn->width();
     const float left = (w - groupW) / 2;
     stepper->setPosition(left, sendPanel_->y() + MARGIN * s);
-    sendBtn->setPosition(left + (STEPPER_W + SEND_GAP) * s,
-                         stepper->y() + stepper->decreaseBtn->y() +
-                             (stepper->decreaseBtn->height() - sendBtn->height()) / 2);
+    sendBtn->setPosition(
+        left + (STEPPER_W + SEND_GAP) * s,
+        stepper->y() + stepper->decreaseBtn->y() + (stepper->decreaseBtn->height() - sendBtn->height()) / 2);
     amountUpdate(0);
 }
 
@@ -259,9 +259,10 @@ void GiftsScr::onLoginFacebookResult(const json& login) {
     if (!crrRcvGift_ || !user || !user->is_object()) return popGeneralError();
     crrFBtoken_ = JsonRead::readString(login, "accessToken", "");
     showWaitingOverlay();
-    FacebookAPI::getInstance().post(feedPost(*crrRcvGift_), [this, alive = guard()](auto response, auto failure) {
-        if (alive.alive()) onFBpost(response, failure);
-    });
+    FacebookAPI::getInstance().post(feedPost(*crrRcvGift_),
+                                    [this, alive = guard()](auto response, auto failure) {
+                                        if (alive.alive()) onFBpost(response, failure);
+                                    });
 }
 
 void GiftsScr::onFBpost(const std::optional<json>& response, const std::optional<std::string>& failure) {
@@ -291,7 +292,8 @@ void GiftsScr::onGetGiftResult(const json& data) {
     std::erase_if(giftsData_, [&](const GiftVO& g) { return g.id == gift.id; });
     updateGiftsView();
     hideWaitingOverlay();
-    Alerto::addTo(this, "Congratulations!\nYou've got " + std::string(Chars::BANANA) + std::to_string(gift.bananas));
+    Alerto::addTo(
+        this, "Congratulations!\nYou've got " + std::string(Chars::BANANA) + std::to_string(gift.bananas));
     crrRcvGift_.reset();
     claiming_ = false;
 }

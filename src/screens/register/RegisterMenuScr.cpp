@@ -48,15 +48,13 @@ void RegisterMenuScr::initialize() {
     passwordInput = form_.addField("passwordInput", "Password", Const::MAX_CHAR_PASSWORD, true);
     passwordConfirmInput =
         form_.addField("passwordConfirmInput", "Confirm password", Const::MAX_CHAR_PASSWORD, true);
-    registerBtn = form_.addButton("registerBtn", "REGISTER", AccountForm::Place::right,
-                                  [this] { onRegisterClick(); });
+    registerBtn =
+        form_.addButton("registerBtn", "REGISTER", AccountForm::Place::right, [this] { onRegisterClick(); });
     form_.layout();
     titleBar->animateIn(true);
 }
 
-void RegisterMenuScr::popMessage(const std::string& text) {
-    Alerto::addTo(stage(), text, POPUP_WIDTH);
-}
+void RegisterMenuScr::popMessage(const std::string& text) { Alerto::addTo(stage(), text, POPUP_WIDTH); }
 
 void RegisterMenuScr::onRegisterClick() {
     trace("onRegisterClick");

@@ -18,7 +18,8 @@ class RegisterMenuScr : public BaseMenuScr {
 public:
     static constexpr float POPUP_WIDTH = 70;
     static constexpr const char* EMAIL_SENT =
-        "An E-mail has been sent to you containing a confirmation link.\n\nConfirm your E-mail to receive ½10.";
+        "An E-mail has been sent to you containing a confirmation link.\n\nConfirm your E-mail to receive "
+        "½10.";
 
     RegisterMenuScr();
 

@@ -44,11 +44,12 @@ TEST(AccountRules, PasswordsCountCharacters) {
 }
 
 TEST(AccountRules, EmailAddresses) {
-    for (const char* good : {"ana@example.com", "Ana.B+games@mail.EXAMPLE.COM", "a_b-c@x-y.co.uk", "a@b.museum"})
+    for (const char* good :
+         {"ana@example.com", "Ana.B+games@mail.EXAMPLE.COM", "a_b-c@x-y.co.uk", "a@b.museum"})
         EXPECT_EQ(A::checkEmail(good), std::nullopt) << good;
-    for (const char* bad : {"ana@example.toolong", "ana@example.c", "ana@example", "@example.com", "ana.@x.com",
-                            ".ana@x.com", "ana@@x.com", "ana@x..com", "ana@.x.com", "an a@x.com", "ana@x.c0m",
-                            "ana@x_y.com", "ana@b@x.com"})
+    for (const char* bad :
+         {"ana@example.toolong", "ana@example.c", "ana@example", "@example.com", "ana.@x.com", ".ana@x.com",
+          "ana@@x.com", "ana@x..com", "ana@.x.com", "an a@x.com", "ana@x.c0m", "ana@x_y.com", "ana@b@x.com"})
         EXPECT_EQ(A::checkEmail(bad), A::EMAIL_INVALID) << bad;
     EXPECT_EQ(A::checkEmail(""), A::EMAIL_REQUIRED);
 }
