@@ -23,6 +23,12 @@ constexpr float CLOSE_INSET = 10;
 constexpr float PREVIEW_SCALE = 0.85f;
 const Rect FIELD_SLICE{24, 24, 16, 16};
 constexpr std::uint32_t GOLD = 0xFFD23C;
+
+std::string levelText(int levelNum) {
+    std::string text = "#";
+    text.append(std::to_string(levelNum));
+    return text;
+}
 }  // namespace
 
 ChallengeItemPopup::ChallengeItemPopup(AppContext& ctx, ChallengeModel challenge, std::string title,
@@ -122,7 +128,7 @@ void ChallengeItemPopup::addLevelDataFieldPrivate(float y, bool showMyResult, fl
     const ChallengeModel& c = challenge_;
     std::vector<std::pair<std::string, std::string>> rows{
         {"Bet", "¼" + std::to_string(c.bet)},
-        {"Based on level", "#" + std::to_string(c.levelNum())},
+        {"Based on level", levelText(c.levelNum())},
         {"Targets", std::to_string(c.targets)},
         {"Expires in", c.expired ? std::string("expired") : Strings::expiryToString(c.expiry)},
     };
@@ -138,7 +144,7 @@ void ChallengeItemPopup::addLevelDataFieldPublic(float y, float height) {
     const ChallengeModel& c = challenge_;
     addLevelDataField(y, height,
                       {{"Bet", "¼" + std::to_string(c.bet)},
-                       {"Based on level", "#" + std::to_string(c.levelNum())},
+                       {"Based on level", levelText(c.levelNum())},
                        {"Times Played", Strings::timesPlayedToString(c.timesPlayed)},
                        {"Age", Strings::ageToString(c.age)},
                        {"Total", "¼" + std::to_string(c.totalReward)}},
@@ -168,8 +174,8 @@ void ChallengeItemPopup::addLevelDataField(float y, float height,
         TextFormat left = format;
         left.hAlign = HAlign::right;
         left.vAlign = VAlign::top;
-        auto l =
-            std::make_shared<TextField>(splitX - px(PADDING) - px(10), rowH, rows[i].first + "   ", left);
+        auto l = std::make_shared<TextField>(splitX - px(PADDING) - px(10), rowH,
+                                             std::string(rows[i].first).append("   "), left);
         l->setWordWrap(false);
         l->setAutoScale(true);
         l->setTouchable(false);
@@ -179,7 +185,7 @@ void ChallengeItemPopup::addLevelDataField(float y, float height,
         right.hAlign = HAlign::left;
         right.vAlign = VAlign::top;
         if (goldenLastLine && i + 1 == rows.size()) right.color = GOLD;
-        auto r = std::make_shared<TextField>(px(500), rowH, "   " + rows[i].second, right);
+        auto r = std::make_shared<TextField>(px(500), rowH, std::string("   ").append(rows[i].second), right);
         r->setWordWrap(false);
         r->setAutoScale(true);
         r->setTouchable(false);
