@@ -22,10 +22,10 @@ protected:
         ::setenv("no_proxy", "127.0.0.1", 1);
         ASSERT_TRUE(server.start());
         server.withWorld([](devserver::DevWorld& w) {
-            const int me = w.addUser("mira_k", "monkey", "m@example.com", "4004");
-            w.addGift(w.addUser("bruno", "monkey", "b@example.com"), me, 300);
-            w.addGift(w.addUser("carla_banana_queen_1", "monkey", "c@example.com"), me, 1500);
-            return w.addGift(w.addUser("dora", "monkey", "d@example.com"), me, 100);
+            w.addUser("mira_k", "monkey", "m@example.com", "4004");
+            w.addUser("bruno", "monkey", "b@example.com");
+            w.addUser("carla_banana_queen_1", "monkey", "c@example.com");
+            return w.addUser("dora", "monkey", "d@example.com");
         });
         server.withFacebook([](devserver::DevFacebook& fb) {
             fb.addUser({"fb-new", "5005", "Jorge Alvarez-Nunez", "jorge", ""});
@@ -100,6 +100,12 @@ TEST_F(AccountShots, RegistrationOnIOS) {
 
 TEST_F(AccountShots, Gifts) {
     for (const ShotSize size : SHOT_SIZES) {
+        server.withWorld([](devserver::DevWorld& w) {
+            const int me = w.userByName("mira_k")->id;
+            w.addGift(w.userByName("bruno")->id, me, 300);
+            w.addGift(w.userByName("carla_banana_queen_1")->id, me, 1500);
+            return w.addGift(w.userByName("dora")->id, me, 100);
+        });
         Game game(options(size));
         game.waitFor("LOGIN").wait(1).tap("LOGIN").waitFor("loginBtn").wait(1);
         game.tap("facebookBtn").waitForReply("Log in").type("fb-mira").tap("Log in");

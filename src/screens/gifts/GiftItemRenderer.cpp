@@ -1,12 +1,15 @@
 #include "screens/gifts/GiftItemRenderer.h"
 
+#include <algorithm>
+
 #include "global/Chars.h"
+#include "platform/display/Image.h"
 #include "ui/component/UIButtons.h"
 
 namespace {
 // Design units from the row's top-left corner.
 constexpr float NAME_X = 20, NAME_Y = 15, NAME_W = 560, AMOUNT_X = 600, AMOUNT_W = 400;
-constexpr float BUTTON_X = 1130, BUTTON_Y = 10, BUTTON_SCALE = 0.6f;
+constexpr float BUTTON_X = 1130, BUTTON_Y = 10, BUTTON_SCALE = 0.6f, BUTTON_RIGHT_GAP = 15;
 }  // namespace
 
 GiftItemRenderer::GiftItemRenderer() {
@@ -19,6 +22,13 @@ GiftItemRenderer::GiftItemRenderer() {
     getBtn_->setLabel(GET_IT);
     getBtn_->setScale(BUTTON_SCALE);
     getBtn_->setPosition(BUTTON_X * scale(), BUTTON_Y * scale());
+}
+
+// The theme sizes the button once it is on the stage; its label must not run off the row.
+void GiftItemRenderer::placeButton() {
+    getBtn_->validate();
+    const float rightmost = background()->width() - BUTTON_RIGHT_GAP * scale() - getBtn_->width();
+    getBtn_->setX(std::min(BUTTON_X * scale(), rightmost));
 }
 
 std::string GiftItemRenderer::shownName(const std::string& senderName) {
@@ -34,6 +44,7 @@ std::string GiftItemRenderer::shownName(const std::string& senderName) {
 void GiftItemRenderer::commitData(const GiftVO& gift, int /*index*/) {
     nameL_->setText(shownName(gift.senderName));
     amountL_->setText(std::string(Chars::BANANA) + std::to_string(gift.bananas));
+    placeButton();
 }
 
 void GiftItemRenderer::unbind() {

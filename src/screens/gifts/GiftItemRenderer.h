@@ -27,6 +27,8 @@ protected:
     void unbind() override;
 
 private:
+    void placeButton();
+
     TextField* nameL_ = nullptr;
     TextField* amountL_ = nullptr;
     UIYellowButton* getBtn_ = nullptr;
