@@ -137,6 +137,7 @@ TEST_F(AccountsJourney, GiftsSurviveEveryFaultOfTheNetwork) {
     // A claim garbled and dropped: the server may have made it, so the balance and the list
     // are asked again; nothing is counted twice.
     game.waitFor("gifts").wait(1).tap("gifts").waitForReply("giftsList").wait(1);
+    untilAnswered(game);
     auto* gifts = dynamic_cast<GiftsScr*>(AppContext::singleton().scrCtrl->activeScreen());
     ASSERT_TRUE(gifts);
     ASSERT_EQ(gifts->giftsData().size(), 3u);
@@ -154,7 +155,7 @@ TEST_F(AccountsJourney, GiftsSurviveEveryFaultOfTheNetwork) {
         game.waitForReply(c.message, REPLY_SECONDS).wait(0.5).tap(c.message);
         if (c.madeOnTheServer) --left;
         settle(game, [&] { return gifts->giftsData().size() == left; });
-        letRealTimePass(game, 0.5);
+        untilAnswered(game);
         EXPECT_FALSE(gifts->hasWaitingOverlay());
         EXPECT_EQ(user().getBananas(), serverUser("getter").bananas) << c.sender;
     }

@@ -17,6 +17,7 @@
 #include "platform/host/Http.h"
 #include "platform/host/TempDir.h"
 #include "support/Game.h"
+#include "ui/screen/BaseScr.h"
 #include "ui/screen/ScreenController.h"
 
 class AccountsJourney : public ::testing::Test {
@@ -67,6 +68,14 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             game.frames(1);
         }
+    }
+    // Until the active screen has its answer and no longer dims itself.
+    static void untilAnswered(Game& game) {
+        settle(game, [] {
+            auto* screen = AppContext::singleton().scrCtrl->activeScreen();
+            return screen && !screen->hasWaitingOverlay();
+        });
+        game.wait(0.5);
     }
     static std::string activeScreen() { return AppContext::singleton().scrCtrl->activeScreenID(); }
     static UserDataController& user() { return *AppContext::singleton().userDataCtrl; }

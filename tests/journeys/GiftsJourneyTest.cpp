@@ -41,9 +41,10 @@ protected:
         game.restart();
     }
     // From the main menu, past the tip of the first visit.
-    static void openGifts(Game& game) {
+    static void openGifts(Game& game, bool answered = true) {
         game.waitFor("gifts").wait(1).tap("gifts");
         game.waitForReply(GIFTS_TIP).wait(0.5).tap(GIFTS_TIP).wait(1);
+        if (answered) untilAnswered(game);
     }
     static GiftsScr* giftsScreen() {
         return dynamic_cast<GiftsScr*>(AppContext::singleton().scrCtrl->activeScreen());
@@ -122,7 +123,8 @@ TEST_F(GiftsJourney, ATokenTheServerForgotLeadsToTheLoginScreen) {
     user().setUserData({{"userId", 4}, {"userName", "taker"}});
     user().setToken("forgotten-token");
     game.restart();
-    openGifts(game);
+    // The list is never answered: the server no longer knows the player.
+    openGifts(game, false);
     const char* notLoggedIn = "You are not logged in.\nYou will need to log in or register";
     game.waitForReply(notLoggedIn).wait(0.5).tap(notLoggedIn).wait(1);
     EXPECT_EQ(activeScreen(), "loginScreen");
