@@ -100,6 +100,8 @@ Game& Game::frames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::advance(FRAME * 1000);
         main_->frame(FRAME, false);
+        // Controls lay themselves out when drawn, as every frame on screen would.
+        layOutControls();
     }
     return *this;
 }
@@ -115,13 +117,16 @@ Game& Game::waitFor(std::string_view what, double timeout) {
     return *this;
 }
 
-DisplayObject* Game::find(std::string_view what) const {
-    // Controls lay themselves out when drawn; a frame on screen would have drawn them by now.
+void Game::layOutControls() const {
     std::vector<std::shared_ptr<DisplayObject>> controls;
     walk(&main_->engine().stage(), [&](DisplayObject* o) {
         if (dynamic_cast<Control*>(o) && showing(o)) controls.push_back(o->self());
     });
     for (const auto& c : controls) static_cast<Control*>(c.get())->validate();
+}
+
+DisplayObject* Game::find(std::string_view what) const {
+    layOutControls();
     DisplayObject* found = nullptr;
     walk(&main_->engine().stage(), [&](DisplayObject* o) {
         if (found || !showing(o)) return;

@@ -73,6 +73,7 @@ public:
     const std::filesystem::path& storage() const { return storage_; }
 
 private:
+    void layOutControls() const;
     void launch();
     void shutdown();
 
