@@ -91,6 +91,16 @@ void dismissPopups(Game& game) {
     while (game.find("(tap to continue)")) game.tap("(tap to continue)").wait(0.6);
 }
 
+// The first level's tip, then the pages of the how-to-play overlay, each turned by a touch.
+void readTheLessons(Game& game) {
+    dismissPopups(game);
+    for (int page = 0; page < 4 && game.find("howToPlay"); ++page) game.touch(640, 300).wait(0.8);
+    EXPECT_FALSE(game.find("howToPlay"));
+}
+
+// Waits for the end screen's buttons and goes on to the map.
+void continueFromTheEndScreen(Game& game) { game.waitFor("continue", 12).wait(1.2).tap("continue"); }
+
 void tapAt(Game& game, const DisplayObject& object) {
     const Point c = object.getBounds(nullptr).center();
     game.touch(c.x, c.y);
@@ -115,15 +125,15 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     EXPECT_EQ(siege.gameMode, GameMode::SINGLEPLAYER);
     EXPECT_EQ(siege.initMapData.levelNum, 1);
     ASSERT_TRUE(siege.initMapData.campaignMeta);
+    readTheLessons(game);
 
     pullAndRelease(game, siege);
     EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u);
     game.wait(0.5);
     knockDownTheBananas(game, siege);
-    game.waitFor("(tap to continue)", 5);
-    EXPECT_TRUE(game.find("Well done! 3 stars\nYou earn: " + std::to_string(user().getBananas() - bananas) +
-                          " bananas"));
-    game.tap("(tap to continue)");
+    game.waitFor("endScreen", 5);
+    for (const char* star : {"star1", "star2", "star3"}) game.waitFor(star, 6);
+    continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
 
     LevelsListMenuScr& after = *active<LevelsListMenuScr>();
@@ -145,7 +155,7 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     pullAndRelease(game, replay);
     game.wait(0.5);
     knockDownTheBananas(game, replay);
-    game.waitFor("(tap to continue)", 5).wait(0.5).tap("(tap to continue)");
+    continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
     EXPECT_EQ(user().getBananas() - before, Conf::ig().REWARD_FOR_SINGLE);
     EXPECT_EQ(user().getCampaignMapData(1).records.stars, 3u);
@@ -159,18 +169,18 @@ TEST(CampaignJourney, AGameLostWithFiveShotsChangesNoStarsAndOpensNothing) {
     const int bananas = user().getBananas();
     game.tap("level1");
     SiegeScr& siege = waitForGame(game);
+    readTheLessons(game);
     // Five soft shots that drop short of the tower.
-    for (int shot = 0; shot < 5 && !game.find("(tap to continue)"); ++shot) {
+    for (int shot = 0; shot < 5 && !game.find("endScreen"); ++shot) {
         const Point c = siege.context()->slingshot()->strings->localToGlobal({0, 0});
         game.drag(c.x, c.y, c.x - 30, c.y - 10, 0.3).wait(5);
     }
-    game.waitFor("(tap to continue)", 20).wait(0.5);
+    game.waitFor("endScreen", 20);
     // A finished game pays its base reward even without stars.
     const int paid = user().getBananas() - bananas;
     EXPECT_EQ(paid, Conf::ig().REWARD_FOR_SINGLE);
-    EXPECT_TRUE(game.find("No stars this time\nYou earn: " + std::to_string(paid) + " bananas"))
-        << ::testing::PrintToString(game.visibleTexts());
-    game.tap("(tap to continue)");
+    continueFromTheEndScreen(game);
+    EXPECT_FALSE(game.find("star1"));
     game.waitFor("level1").wait(1.5);
     EXPECT_EQ(user().campaignProgress(), 1);
     EXPECT_EQ(user().getCampaignMapData(1).records.stars, 0u);

@@ -1,0 +1,72 @@
+#pragma once
+// A visit to the shop as a player makes it: a menu screen with the full title bar (balances, the
+// farming button, the shop button), the player's balances as the visit finds them, and the taps
+// that open the shop and wave help tips and messages away.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "support/Game.h"
+#include "ui/component/MenuScreenTitleBar.h"
+#include "ui/component/TextureButton.h"
+#include "ui/screen/BaseMenuScr.h"
+#include "ui/screen/ScreenController.h"
+
+namespace ShopVisit {
+
+inline constexpr std::string_view MARKET = "marketScreen";
+
+// A menu screen with the full title bar: balances, the farming button and the shop button.
+class MarketScreen : public BaseMenuScr {
+public:
+    void onBackButton() override { goBack(); }
+
+protected:
+    void initialize() override {
+        BaseMenuScr::initialize();
+        addBackground();
+        addTitleBar("Market");
+    }
+};
+
+inline UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
+
+inline MenuScreenTitleBar& bar() {
+    auto* screen = dynamic_cast<BaseMenuScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    EXPECT_TRUE(screen && screen->titleBar);
+    return *screen->titleBar;
+}
+
+inline void touchCentre(Game& game, const DisplayObject& o) {
+    const Rect b = o.getBounds(nullptr);
+    game.touch(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+// The player as the test finds them: on the market screen with these balances.
+inline void openMarket(Game& game, int bananas, int gems) {
+    game.waitFor("play").wait(1);
+    user().offsetBananas(bananas - user().getBananas());
+    user().offsetGems(gems - user().getGems());
+    ScreenController& table = *AppContext::singleton().scrCtrl;
+    table.registerScreen(MARKET, [] { return std::make_shared<MarketScreen>(); });
+    table.showScreen(MARKET);
+    game.waitFor("Market").wait(1);
+}
+
+// Taps help tips and messages away.
+inline void tapAway(Game& game) {
+    for (int i = 0; i < 5 && game.find("(tap to continue)"); ++i) game.touch(640, 60).wait(0.6);
+}
+
+inline void openShop(Game& game) {
+    touchCentre(game, *bar().shopBtn);
+    game.wait(0.5);
+    tapAway(game);
+    game.waitFor("WEAPONS").wait(1);
+}
+
+}  // namespace ShopVisit
