@@ -354,7 +354,14 @@ void SiegeScr::closeShop() {
     context_->setPaused(false);
     std::shared_ptr<DisplayObject> cover = std::move(shopCover_);
     cover->removeFromParent(true);
-    context_->hud()->setVisible(true);
+    Hud& hud = *context_->hud();
+    hud.setVisible(true);
+    // The HUD of the current kind of play comes back with its entry, as when that play began.
+    if (context_->buildMode()) {
+        if (HudBuilding* building = hud.building()) building->animateIn();
+    } else if (HudShooting* shooting = hud.shooting()) {
+        shooting->animateIn();
+    }
 }
 
 void SiegeScr::pause() {

@@ -39,7 +39,7 @@ bool dialogOpen(const Game& game) { return game.find("close") != nullptr; }
 
 TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
     Game game;
-    openMarket(game, 5000, 100);
+    openMap(game, 5000, 100);
     openShop(game);
     EXPECT_TRUE(game.find("you have: 5")) << "a new player's wooden balls";
 
@@ -95,14 +95,14 @@ TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
     EXPECT_TRUE(user().isProjectileUnlocked(8));
     EXPECT_TRUE(user().isProjectileUnlocked(9));
     EXPECT_EQ(user().getProjectileSupplyCount(2), 8);
-    openMarket(game, 200, 50);
+    openMap(game, 200, 50);
     openShop(game);
     EXPECT_TRUE(game.find("you have: 8"));
 }
 
 TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
     Game game;
-    openMarket(game, 20000, 100);
+    openMap(game, 20000, 100);
     const int games = user().userData().farmingGamesCount;
     const nlohmann::json before = journal(game);
     openShop(game);
@@ -151,7 +151,7 @@ TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
     // With no dialog open the back key leaves the shop.
     game.pressBack().wait(0.5);
     EXPECT_FALSE(game.find("FARMING"));
-    EXPECT_TRUE(game.find("Market"));
+    EXPECT_TRUE(game.find(MAP_TITLE));
 
     game.restart().waitFor("play").wait(1);
     EXPECT_EQ(user().getBananas(), 5500);
@@ -167,7 +167,7 @@ TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
 
 TEST(ShopJourney, BananaPacksFromTheCounterAndDoubleFarmingFromTheIntro) {
     Game game;
-    openMarket(game, 1000, 65);
+    openMap(game, 1000, 65);
     touchCentre(game, *bar().creditsBananasHitArea);
     game.wait(0.5);
     tapAway(game);

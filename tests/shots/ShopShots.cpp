@@ -28,7 +28,7 @@ void dialog(Game& game, std::string_view card, const std::string& name, ShotSize
 TEST(Shots, Shop) {
     for (const ShotSize size : SHOT_SIZES) {
         Game game(shotOptions(size));
-        openMarket(game, 24500, 60);
+        openMap(game, 24500, 60);
         openShop(game);
         settle(game);
         game.savePicture(shotFile("shop-weapons", size));
@@ -59,7 +59,7 @@ TEST(Shots, Shop) {
 TEST(Shots, ShopBananaPacks) {
     for (const ShotSize size : SHOT_SIZES) {
         Game game(shotOptions(size));
-        openMarket(game, 1000, 65);
+        openMap(game, 1000, 65);
         touchCentre(game, *bar().creditsBananasHitArea);
         game.wait(0.5);
         tapAway(game);
