@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/user/UserDataController.h"
 #include "farming/FarmingContext.h"
 #include "farming/FarmingGame.h"
@@ -106,6 +110,9 @@ TEST(FarmingJourney, AGameFromTheMapPaysOnceEvenOverAReplayLeftHalfway) {
     EXPECT_EQ(user().getBananas(), 1000 + score);
     EXPECT_EQ(user().userData().farmUserHighScore, score);
     EXPECT_TRUE(view->newBest());
+    std::vector<std::pair<std::string, int>> hall;
+    for (const auto& row : user().userData().farmHighScore) hall.emplace_back(row.userName, row.score);
+    EXPECT_EQ(view->rows().size(), hall.size()) << "the end view lists the hall of fame";
     game.wait(9);
     EXPECT_EQ(view->bananasLabel()->valueVisible(), 1000 + score);
 
@@ -126,6 +133,9 @@ TEST(FarmingJourney, AGameFromTheMapPaysOnceEvenOverAReplayLeftHalfway) {
     EXPECT_EQ(user().getBananas(), 1000 + score);
     EXPECT_EQ(user().userData().farmingGamesCount, games - 2);
     EXPECT_EQ(user().userData().farmUserHighScore, score);
+    std::vector<std::pair<std::string, int>> kept;
+    for (const auto& row : user().userData().farmHighScore) kept.emplace_back(row.userName, row.score);
+    EXPECT_EQ(kept, hall);
 }
 
 TEST(FarmingJourney, WithNoGamesLeftTheIntroOffersNoPlayAndTheEndViewLeadsBack) {

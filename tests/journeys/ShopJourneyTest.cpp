@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "farming/screens/FarmingIntro.h"
 #include "global/AppContext.h"
@@ -224,4 +225,31 @@ TEST(ShopJourney, BananaPacksFromTheCounterAndDoubleFarmingFromTheIntro) {
     EXPECT_EQ(user().getBananas(), 13000);
     EXPECT_EQ(user().getGems(), 5);
     EXPECT_TRUE(user().userData().userDoubleFarming);
+}
+
+TEST(ShopJourney, TheMapsQuestionAfterItsTipOpensTheShopAndItsBackLeadsToTheMap) {
+    Game game;
+    game.waitFor("play").wait(1);
+    for (int level = 1; level <= 2; ++level) {
+        ShootingGameResult won;
+        won.shotsCount = 1;
+        won.stars = 3;
+        user().campaignLevelFinished(level, won);
+    }
+    game.tap("play").waitFor("Did you know you can unlock and buy more powerful weapons!").wait(1);
+    game.tap("(tap to continue)").waitFor("Visit the shop now?").wait(0.5);
+    game.tap("Yes").wait(0.5);
+    tapAway(game);
+    game.waitFor("WEAPONS").wait(1);
+    EXPECT_FALSE(bar().visible()) << "the map's title bar hides under the shop";
+    EXPECT_TRUE(bar().isBuyPopupActive());
+
+    game.pressBack().wait(0.5);
+    EXPECT_FALSE(game.find("WEAPONS"));
+    EXPECT_TRUE(bar().visible());
+    EXPECT_FALSE(bar().isBuyPopupActive());
+    EXPECT_EQ(AppContext::singleton().scrCtrl->activeScreenID(), "levelsListScreen");
+    game.tap("level1").wait(1.5);
+    EXPECT_EQ(AppContext::singleton().scrCtrl->activeScreenID(), "shootingScreen")
+        << "the map still takes its touches";
 }
