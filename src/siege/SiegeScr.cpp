@@ -401,6 +401,9 @@ void SiegeScr::onButtonExit() {
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    // The shop and the weapon dialog over the game hear the key themselves; the game asks nothing.
+    if (shopCover_) return;
+    if (Hud* hud = context_ ? context_->hud() : nullptr; hud && hud->shooting()->weaponDialogOpen()) return;
     if (auto end = context_->shooting()->logic->endScreen.lock(); end && end->alive()) {
         end->onOk();
         return;

@@ -99,8 +99,10 @@ TEST(SiegeShopJourney, TheWeaponsMenuShopHoldsTheGameAndItsPurchasesReachTheMenu
     EXPECT_EQ(user().getBananas(), 3000);
     EXPECT_TRUE(siege.context()->paused()) << "a purchase leaves the game held";
 
-    leaveShop(game);
+    // The back key leaves the shop and nothing more: the game asks nothing.
+    game.pressBack();
     expectTheGameBack(game, siege);
+    EXPECT_EQ(siege.currentPopup(), nullptr) << "no question comes over the shop or the game";
     EXPECT_EQ(cell(menu, 4)->count(), 7) << "the menu shows the supply bought";
 }
 
@@ -129,6 +131,10 @@ TEST(SiegeShopJourney, AWeaponWithoutSupplyLeadsToItsDialogAndComesBackChosen) {
     game.waitFor("WEAPON: Mangustan").wait(0.5);
     EXPECT_TRUE(siege.context()->paused());
     EXPECT_EQ(AppContext::singleton().musicCtrl->currentTrackName(), "game");
+    // The back key asks nothing while the dialog is open.
+    game.pressBack().wait(0.5);
+    EXPECT_EQ(siege.currentPopup(), nullptr);
+    EXPECT_TRUE(siege.context()->paused());
 
     // Too few bananas to unlock it, enough gems; then one shot of supply, bought by a quick
     // double tap that buys once.
