@@ -12,6 +12,7 @@
 #include "journeys/ShopVisit.h"
 #include "journeys/SiegeVisit.h"
 #include "platform/core/Event.h"
+#include "platform/display/TextField.h"
 #include "siege/SiegeContext.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/pause/SiegePauseMenu.h"
@@ -104,6 +105,8 @@ TEST(SiegeShopJourney, TheWeaponsMenuShopHoldsTheGameAndItsPurchasesReachTheMenu
     expectTheGameBack(game, siege);
     EXPECT_EQ(siege.currentPopup(), nullptr) << "no question comes over the shop or the game";
     EXPECT_EQ(cell(menu, 4)->count(), 7) << "the menu shows the supply bought";
+    EXPECT_EQ(siege.context()->hud()->shooting()->tScore()->text().rfind("\u00BC3000", 0), 0u)
+        << "the score line shows the bananas left";
 }
 
 TEST(SiegeShopJourney, AWeaponWithoutSupplyLeadsToItsDialogAndComesBackChosen) {
