@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "screens/shop/ShopBuyDialog.h"
 #include "support/Game.h"
+#include "ui/component/AnimatedValueLabel.h"
 #include "ui/component/MenuScreenTitleBar.h"
 #include "ui/component/TextureButton.h"
 #include "ui/component/UIButtons.h"
@@ -89,6 +90,12 @@ TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
 
     const nlohmann::json changes = journal(game);
     EXPECT_EQ(changes["unlockedProjectiles"], nlohmann::json::array({8, 9})) << changes.dump();
+
+    // Back on the map, its own title bar shows the balances the shop left.
+    game.pressBack().wait(2);
+    ASSERT_FALSE(game.find("WEAPONS"));
+    EXPECT_EQ(bar().creditsBananasL->valueVisible(), 200);
+    EXPECT_EQ(bar().creditsGemsL->valueVisible(), 50);
 
     game.restart().waitFor("play").wait(1);
     EXPECT_EQ(user().getBananas(), 200);
