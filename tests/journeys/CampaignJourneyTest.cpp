@@ -265,15 +265,17 @@ TEST(CampaignJourney, ARebuiltLevelShowsItsPreviewInThePanelAndPlaysInTest) {
 
 TEST(CampaignJourney, ALevelWhoseFileCannotBeReadShowsTheGeneralMessageAndTheMapStays) {
     Game game;
+    // The first campaign level that this build does not ship yet.
+    int missing = 1;
+    while (missing <= 100 && Files::exists(Files::Root::app, LevelFiles::getCampaignLevelFile(missing)))
+        ++missing;
+    if (missing > 100) GTEST_SKIP() << "the whole campaign is shipped";
     game.waitFor("play").wait(1);
-    winUpTo(11);
-    game.tap("play").waitFor("level12").wait(1.5);
+    winUpTo(missing - 1);
+    const std::string button = "level" + std::to_string(missing);
+    game.tap("play").waitFor(button).wait(1.5);
     dismissPopups(game);
-    // Only the first page's levels are shipped with this build's campaign.
-    if (LevelFiles::rebuildExists(12) ||
-        Files::exists(Files::Root::app, LevelFiles::getCampaignLevelFile(12)))
-        GTEST_SKIP() << "level 12 is shipped";
-    game.expectError("No campaign level file for level 12");
-    game.tap("level12").waitFor("An error has occured. Please try again later").wait(0.5);
+    game.expectError("No campaign level file for level " + std::to_string(missing));
+    game.tap(button).waitFor("An error has occured. Please try again later").wait(0.5);
     EXPECT_TRUE(active<LevelsListMenuScr>());
 }
