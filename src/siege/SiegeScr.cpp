@@ -43,6 +43,8 @@ SiegeScr::SiegeScr() = default;
 SiegeScr::~SiegeScr() = default;
 
 void SiegeScr::initialize() {
+    // Loading may start before the first layout, which initializes as well: the game is made once.
+    if (context_) return;
     AppContext& app = appContext ? *appContext : AppContext::singleton();
     appContext = &app;
     context_ = std::make_unique<SiegeContext>(*this, app);
