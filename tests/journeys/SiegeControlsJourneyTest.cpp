@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "data/model/LevelFiles.h"
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
@@ -120,9 +119,9 @@ int countOf(SiegeScr& siege, int typeID) {
     return n;
 }
 
-void tapItem(Game& game, ProjectilesMenu& menu, int weapon) {
+// Taps a weapon's cell, and waits for the menu to open or close.
+void tapWeapon(Game& game, int weapon) {
     game.tap("projectile" + std::to_string(weapon)).wait(ProjectilesMenu::OPEN_TIME + 0.2);
-    (void)menu;
 }
 
 }  // namespace
@@ -136,9 +135,9 @@ TEST(SiegeControlsJourney, AWeaponIsChosenFromTheMenuAndItsLastShotFallsBackToTh
     ASSERT_EQ(menu.selected()->vo.ID, static_cast<unsigned>(ProjectileFactory::STRAW));
 
     // The closed menu shows the straw alone; a tap opens it and a tap on the wood chooses it.
-    tapItem(game, menu, ProjectileFactory::STRAW);
+    tapWeapon(game, ProjectileFactory::STRAW);
     ASSERT_TRUE(menu.isOpen());
-    tapItem(game, menu, ProjectileFactory::WOOD);
+    tapWeapon(game, ProjectileFactory::WOOD);
     EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(logic(siege).selectedWeapon, ProjectileFactory::WOOD);
 
@@ -152,9 +151,9 @@ TEST(SiegeControlsJourney, AWeaponIsChosenFromTheMenuAndItsLastShotFallsBackToTh
 
     // Chosen again, the spent weapon offers the shop and the straw stays.
     game.wait(3);
-    tapItem(game, menu, ProjectileFactory::STRAW);
+    tapWeapon(game, ProjectileFactory::STRAW);
     ASSERT_TRUE(menu.isOpen());
-    tapItem(game, menu, ProjectileFactory::WOOD);
+    tapWeapon(game, ProjectileFactory::WOOD);
     game.wait(0.6);
     ASSERT_NE(siege.currentPopup(), nullptr);
     bool offered = false;
@@ -170,8 +169,8 @@ TEST(SiegeControlsJourney, TheFruitSpitsItsSeedsAtATapInFlightAndOnlyOnce) {
     game.waitFor("play").wait(1);
     setSupply(ProjectileFactory::FRUIT, 2);
     SiegeScr& siege = playLevel(game);
-    tapItem(game, weapons(siege), ProjectileFactory::STRAW);
-    tapItem(game, weapons(siege), ProjectileFactory::FRUIT);
+    tapWeapon(game, ProjectileFactory::STRAW);
+    tapWeapon(game, ProjectileFactory::FRUIT);
     ASSERT_EQ(logic(siege).selectedWeapon, ProjectileFactory::FRUIT);
 
     pullAndRelease(game, siege, -120, 60);
@@ -254,7 +253,7 @@ TEST(SiegeControlsJourney, TheBackKeyInEachStateOfTheGame) {
          }},
         {"the weapons menu open",
          [](Game& game, SiegeScr& siege) {
-             tapItem(game, weapons(siege), ProjectileFactory::STRAW);
+             tapWeapon(game, ProjectileFactory::STRAW);
              ASSERT_TRUE(weapons(siege).isOpen());
          },
          [](Game& game, SiegeScr& siege) {
