@@ -18,11 +18,13 @@
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/TempButton.h"
 #include "siege/hud/building/HudBuilding.h"
 #include "siege/hud/end/EndScreenPadSingleplayer.h"
 #include "siege/hud/pause/ShootingHelp.h"
 #include "siege/hud/pause/SiegePauseMenu.h"
 #include "siege/hud/shooting/HudShooting.h"
+#include "siege/hud/weapons/ProjectilesMenu.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/preview/ThumbnailsHelper.h"
@@ -41,6 +43,8 @@ SiegeScr::SiegeScr() = default;
 SiegeScr::~SiegeScr() = default;
 
 void SiegeScr::initialize() {
+    // Loading may start before the first layout, which initializes as well: the game is made once.
+    if (context_) return;
     AppContext& app = appContext ? *appContext : AppContext::singleton();
     appContext = &app;
     context_ = std::make_unique<SiegeContext>(*this, app);
@@ -406,6 +410,23 @@ void SiegeScr::onBackButton() {
     if (Hud* hud = context_ ? context_->hud() : nullptr; hud && hud->shooting()->weaponDialogOpen()) return;
     if (auto end = context_->shooting()->logic->endScreen.lock(); end && end->alive()) {
         end->onOk();
+        return;
+    }
+    // The back key first takes away what lies on top of the game, as a touch beside it would.
+    if (howToPlay_) {
+        howToPlay_->close();
+        return;
+    }
+    HudShooting* shootingHud = context_->hud() ? context_->hud()->shooting() : nullptr;
+    ProjectilesMenu* weapons = shootingHud ? shootingHud->projectilesMenu() : nullptr;
+    if (!context_->buildMode() && weapons && weapons->isOpen()) {
+        weapons->retract();
+        return;
+    }
+    // The crash test goes back to the editor, as the button beside it does.
+    if (!context_->buildMode() && context_->building() && shootingHud && shootingHud->bBack() &&
+        shootingHud->bBack()->content().visible()) {
+        shootingHud->onButtonBack();
         return;
     }
     if (context_ && context_->buildMode() && context_->building()) {

@@ -48,3 +48,19 @@ TEST(SiegeCamera, ObjectsShowOnTheirLayersAtTheirWorldPoints) {
     // The thorns and the scenery stay on the static layer; nothing of the level is there.
     EXPECT_GE(gw.layer(GraphicalWorld::LAYER_GAME_STATIC).numChildren(), 2);
 }
+
+TEST(SiegeCamera, AShotOverTheTowerTakesTheCameraToTheWorldsRightEdgeAndNoFurther) {
+    Game g;
+    g.load(tower());
+    g.untilRest();
+    SiegeCamera& camera = *g.context->camera();
+    const double right = camera.X_MAX - g.context->stageWidth() / camera.zoom();
+    g.context->shoot(ProjectileFactory::STEEL, 0.8, 1);
+    double farthest = 0;
+    for (int i = 0; i < 240; ++i) {
+        g.frames(1);
+        farthest = std::max(farthest, camera.x());
+        ASSERT_LE(camera.x(), right + 1e-6) << "frame " << i;
+    }
+    EXPECT_NEAR(farthest, right, 2);
+}

@@ -40,6 +40,8 @@ public:
     const std::vector<Image*>& crosshairs() const { return crosshairs_; }
     Image* finger() const { return finger_; }
 
+    // Removes the overlay at once, whatever page it shows, as the last page's touch does.
+    void close();
     void dispose() override;
 
 protected:
@@ -51,7 +53,6 @@ private:
     void showPage2();
     void onTouchBegan();
     void loopFinger();
-    void close();
 
     Juggler& clock_;
     AdvancedAssetsManager& assets_;

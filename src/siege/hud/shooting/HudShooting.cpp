@@ -37,7 +37,7 @@
 #include "ui/skin/UISkin.h"
 
 namespace {
-constexpr float EDGE = 3, SCORE_EDGE = 3 + 28, TIP_WIDTH = 480, TIP_RIGHT = 40, TIP_BOTTOM = 20, TIP_GAP = 10;
+constexpr float EDGE = 3, SCORE_EDGE = 3 + 28, TIP_WIDTH = 640, TIP_RIGHT = 40, TIP_BOTTOM = 20, TIP_GAP = 10;
 constexpr float SCORE_WIDTH = 640;
 constexpr double POP_TIME = 0.25, ITEM_TIME = 0.2, ITEM_PERIOD = 0.1, OUT_PERIOD = 0.015, MENU_TIME = 0.25;
 constexpr double POINTER_TIME = 0.8, TIP_FADE = 0.25;

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* ATLAS = "atlas_siege_ui_shooting";
 constexpr double POP_TIME = 0.2, HIDE_TIME = 0.1;
 constexpr float POP_FROM = 0.8f, HIDDEN_SCALE = 0.48f;
+// The cross of a spent weapon stands where its count would, so the weapon still shows beside it.
+constexpr float CROSS_SCALE = 0.6f;
 }  // namespace
 
 ProjectilesMenuItem::ProjectilesMenuItem(siege::ProjectileVO descriptor, int count, bool active,
@@ -52,6 +54,8 @@ ProjectilesMenuItem::ProjectilesMenuItem(siege::ProjectileVO descriptor, int cou
     addChild(details_);
     cross_ = assets_.getAtlasImage("cross", ATLAS);
     DisplayObjects::centerPivots(*cross_);
+    cross_->setScale(CROSS_SCALE);
+    cross_->setPosition(width_ / 4, height_ / 2 - margin_ - cross_->height() / 2);
     rebuildCountText();
     applyDetails();
 }

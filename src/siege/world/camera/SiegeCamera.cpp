@@ -69,7 +69,9 @@ void SiegeCamera::onShot() {
 void SiegeCamera::follow(const IPositionable& o) {
     if (!followFlyingProj) return;
     const double m = FOLLOW_SCREEN * context_.stageWidth() / sprite().scaleX();
-    const double t = (std::min(o.x(), FOLLOW_LIMIT - m) - m) * context_.scaleFactor();
+    // Never past the right edge of the world, which would only pull the camera back again.
+    const double right = X_MAX - context_.stageWidth() / zoom();
+    const double t = std::min((std::min(o.x(), FOLLOW_LIMIT - m) - m) * context_.scaleFactor(), right);
     if (x() < t) setX(x() + FOLLOW_RATE * (t - x()));
     if (userSetZoom && zoom() < *userSetZoom) setZoom(zoom() + ZOOM_BACK_RATE * (*userSetZoom - zoom()));
     if (o.y() > 0) {
