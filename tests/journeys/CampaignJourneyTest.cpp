@@ -111,9 +111,7 @@ void readTheLessons(Game& game) {
 }
 
 // Waits for the end screen's buttons and goes on to the map.
-void continueFromTheEndScreen(Game& game) {
-    game.waitFor("continue", 12).wait(1.2).tap("continue");
-}
+void continueFromTheEndScreen(Game& game) { game.waitFor("continue", 12).wait(1.2).tap("continue"); }
 
 void tapAt(Game& game, const DisplayObject& object) {
     const Point c = object.getBounds(nullptr).center();
