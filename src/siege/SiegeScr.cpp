@@ -354,7 +354,14 @@ void SiegeScr::closeShop() {
     context_->setPaused(false);
     std::shared_ptr<DisplayObject> cover = std::move(shopCover_);
     cover->removeFromParent(true);
-    context_->hud()->setVisible(true);
+    Hud& hud = *context_->hud();
+    hud.setVisible(true);
+    // The HUD of the current kind of play comes back with its entry, as when that play began.
+    if (context_->buildMode()) {
+        if (HudBuilding* building = hud.building()) building->animateIn();
+    } else if (HudShooting* shooting = hud.shooting()) {
+        shooting->animateIn();
+    }
 }
 
 void SiegeScr::pause() {
@@ -394,6 +401,9 @@ void SiegeScr::onButtonExit() {
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    // The shop and the weapon dialog over the game hear the key themselves; the game asks nothing.
+    if (shopCover_) return;
+    if (Hud* hud = context_ ? context_->hud() : nullptr; hud && hud->shooting()->weaponDialogOpen()) return;
     if (auto end = context_->shooting()->logic->endScreen.lock(); end && end->alive()) {
         end->onOk();
         return;

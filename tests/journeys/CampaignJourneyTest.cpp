@@ -19,6 +19,7 @@
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
+#include "journeys/SiegeVisit.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Files.h"
 #include "screens/levelslist/LevelButton.h"
@@ -32,6 +33,8 @@
 #include "support/Game.h"
 #include "ui/component/LevelPreview.h"
 #include "ui/screen/ScreenController.h"
+
+using namespace SiegeVisit;
 
 namespace {
 
@@ -48,15 +51,6 @@ LevelsListMenuScr& openMap(Game& game) {
     auto* map = active<LevelsListMenuScr>();
     EXPECT_NE(map, nullptr);
     return *map;
-}
-
-SiegeScr& waitForGame(Game& game) {
-    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i)
-        game.frames(1);
-    SiegeScr* siege = active<SiegeScr>();
-    EXPECT_TRUE(siege && siege->gameStarted());
-    game.wait(1.2);
-    return *siege;
 }
 
 // The first shot of the level's proven three-star solution.
@@ -95,19 +89,6 @@ const LevelButton& button(LevelsListMenuScr& map, int levelNum) {
         if (b->data().levelNum == levelNum) return *b;
     ADD_FAILURE() << "no button for level " << levelNum;
     return *map.levelButtons().front();
-}
-
-// Closes the message popups and tips that are up, one after another.
-void dismissPopups(Game& game) {
-    game.wait(0.6);
-    while (game.find("(tap to continue)")) game.tap("(tap to continue)").wait(0.6);
-}
-
-// The first level's tip, then the pages of the how-to-play overlay, each turned by a touch.
-void readTheLessons(Game& game) {
-    dismissPopups(game);
-    for (int page = 0; page < 4 && game.find("howToPlay"); ++page) game.touch(640, 300).wait(0.8);
-    EXPECT_FALSE(game.find("howToPlay"));
 }
 
 // Waits for the end screen's buttons and goes on to the map.

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "farming/screens/FarmingIntro.h"
 #include "global/AppContext.h"
@@ -16,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "screens/shop/ShopBuyDialog.h"
 #include "support/Game.h"
+#include "ui/component/AnimatedValueLabel.h"
 #include "ui/component/MenuScreenTitleBar.h"
 #include "ui/component/TextureButton.h"
 #include "ui/component/UIButtons.h"
@@ -39,7 +41,7 @@ bool dialogOpen(const Game& game) { return game.find("close") != nullptr; }
 
 TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
     Game game;
-    openMarket(game, 5000, 100);
+    openMap(game, 5000, 100);
     openShop(game);
     EXPECT_TRUE(game.find("you have: 5")) << "a new player's wooden balls";
 
@@ -89,20 +91,26 @@ TEST(ShopJourney, WeaponsAreUnlockedForBananasOrGemsAndStockedWithSupply) {
     const nlohmann::json changes = journal(game);
     EXPECT_EQ(changes["unlockedProjectiles"], nlohmann::json::array({8, 9})) << changes.dump();
 
+    // Back on the map, its own title bar shows the balances the shop left.
+    game.pressBack().wait(2);
+    ASSERT_FALSE(game.find("WEAPONS"));
+    EXPECT_EQ(bar().creditsBananasL->valueVisible(), 200);
+    EXPECT_EQ(bar().creditsGemsL->valueVisible(), 50);
+
     game.restart().waitFor("play").wait(1);
     EXPECT_EQ(user().getBananas(), 200);
     EXPECT_EQ(user().getGems(), 50);
     EXPECT_TRUE(user().isProjectileUnlocked(8));
     EXPECT_TRUE(user().isProjectileUnlocked(9));
     EXPECT_EQ(user().getProjectileSupplyCount(2), 8);
-    openMarket(game, 200, 50);
+    openMap(game, 200, 50);
     openShop(game);
     EXPECT_TRUE(game.find("you have: 8"));
 }
 
 TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
     Game game;
-    openMarket(game, 20000, 100);
+    openMap(game, 20000, 100);
     const int games = user().userData().farmingGamesCount;
     const nlohmann::json before = journal(game);
     openShop(game);
@@ -151,7 +159,7 @@ TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
     // With no dialog open the back key leaves the shop.
     game.pressBack().wait(0.5);
     EXPECT_FALSE(game.find("FARMING"));
-    EXPECT_TRUE(game.find("Market"));
+    EXPECT_TRUE(game.find(MAP_TITLE));
 
     game.restart().waitFor("play").wait(1);
     EXPECT_EQ(user().getBananas(), 5500);
@@ -167,7 +175,7 @@ TEST(ShopJourney, PacksAndFarmingAreBoughtOnceAndKeptAfterARestart) {
 
 TEST(ShopJourney, BananaPacksFromTheCounterAndDoubleFarmingFromTheIntro) {
     Game game;
-    openMarket(game, 1000, 65);
+    openMap(game, 1000, 65);
     touchCentre(game, *bar().creditsBananasHitArea);
     game.wait(0.5);
     tapAway(game);
@@ -224,4 +232,31 @@ TEST(ShopJourney, BananaPacksFromTheCounterAndDoubleFarmingFromTheIntro) {
     EXPECT_EQ(user().getBananas(), 13000);
     EXPECT_EQ(user().getGems(), 5);
     EXPECT_TRUE(user().userData().userDoubleFarming);
+}
+
+TEST(ShopJourney, TheMapsQuestionAfterItsTipOpensTheShopAndItsBackLeadsToTheMap) {
+    Game game;
+    game.waitFor("play").wait(1);
+    for (int level = 1; level <= 2; ++level) {
+        ShootingGameResult won;
+        won.shotsCount = 1;
+        won.stars = 3;
+        user().campaignLevelFinished(level, won);
+    }
+    game.tap("play").waitFor("Did you know you can unlock and buy more powerful weapons!").wait(1);
+    game.tap("(tap to continue)").waitFor("Visit the shop now?").wait(0.5);
+    game.tap("Yes").wait(0.5);
+    tapAway(game);
+    game.waitFor("WEAPONS").wait(1);
+    EXPECT_FALSE(bar().visible()) << "the map's title bar hides under the shop";
+    EXPECT_TRUE(bar().isBuyPopupActive());
+
+    game.pressBack().wait(0.5);
+    EXPECT_FALSE(game.find("WEAPONS"));
+    EXPECT_TRUE(bar().visible());
+    EXPECT_FALSE(bar().isBuyPopupActive());
+    EXPECT_EQ(AppContext::singleton().scrCtrl->activeScreenID(), "levelsListScreen");
+    game.tap("level1").wait(1.5);
+    EXPECT_EQ(AppContext::singleton().scrCtrl->activeScreenID(), "shootingScreen")
+        << "the map still takes its touches";
 }

@@ -1,12 +1,9 @@
 #pragma once
-// A visit to the shop as a player makes it: a menu screen with the full title bar (balances, the
+// A visit to the shop as a player makes it: the campaign map with its title bar (balances, the
 // farming button, the shop button), the player's balances as the visit finds them, and the taps
 // that open the shop and wave help tips and messages away.
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string_view>
 
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
@@ -18,20 +15,8 @@
 
 namespace ShopVisit {
 
-inline constexpr std::string_view MARKET = "marketScreen";
-
-// A menu screen with the full title bar: balances, the farming button and the shop button.
-class MarketScreen : public BaseMenuScr {
-public:
-    void onBackButton() override { goBack(); }
-
-protected:
-    void initialize() override {
-        BaseMenuScr::initialize();
-        addBackground();
-        addTitleBar("Market");
-    }
-};
+// The campaign map's title.
+inline constexpr const char* MAP_TITLE = "Singleplayer";
 
 inline UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
 
@@ -46,20 +31,25 @@ inline void touchCentre(Game& game, const DisplayObject& o) {
     game.touch(b.x + b.width / 2, b.y + b.height / 2);
 }
 
-// The player as the test finds them: on the market screen with these balances.
-inline void openMarket(Game& game, int bananas, int gems) {
-    game.waitFor("play").wait(1);
-    user().offsetBananas(bananas - user().getBananas());
-    user().offsetGems(gems - user().getGems());
-    ScreenController& table = *AppContext::singleton().scrCtrl;
-    table.registerScreen(MARKET, [] { return std::make_shared<MarketScreen>(); });
-    table.showScreen(MARKET);
-    game.waitFor("Market").wait(1);
-}
-
 // Taps help tips and messages away.
 inline void tapAway(Game& game) {
     for (int i = 0; i < 5 && game.find("(tap to continue)"); ++i) game.touch(640, 60).wait(0.6);
+}
+
+// Sets the balances the player comes with.
+inline void giveBalances(int bananas, int gems) {
+    user().offsetBananas(bananas - user().getBananas());
+    user().offsetGems(gems - user().getGems());
+}
+
+// The player as the test finds them: on the campaign map, reached from the main menu's play
+// button, with these balances.
+inline void openMap(Game& game, int bananas, int gems) {
+    game.waitFor("play").wait(1);
+    giveBalances(bananas, gems);
+    game.tap("play");
+    game.waitFor("level1").wait(1.5);
+    tapAway(game);
 }
 
 inline void openShop(Game& game) {

@@ -1,13 +1,16 @@
-// Pictures of the shop at both stage sizes: each tab, the weapon dialog locked and unlocked, the
-// weapon-pack dialog locked and buyable, the farming-pack dialogs, and the banana packs with
-// their question.
+// Pictures of the shop at both stage sizes: each tab over the campaign map, the weapon dialog
+// locked and unlocked, the weapon-pack dialog locked and buyable, the farming-pack dialogs, the
+// banana packs with their question, and the shop and the weapon dialog over a siege game.
 
 #include <gtest/gtest.h>
 
 #include "journeys/ShopVisit.h"
+#include "journeys/SiegeVisit.h"
 #include "shots/Shots.h"
+#include "ui/component/UIButtons.h"
 
 using namespace ShopVisit;
+using namespace SiegeVisit;
 
 namespace {
 
@@ -28,7 +31,7 @@ void dialog(Game& game, std::string_view card, const std::string& name, ShotSize
 TEST(Shots, Shop) {
     for (const ShotSize size : SHOT_SIZES) {
         Game game(shotOptions(size));
-        openMarket(game, 24500, 60);
+        openMap(game, 24500, 60);
         openShop(game);
         settle(game);
         game.savePicture(shotFile("shop-weapons", size));
@@ -59,7 +62,7 @@ TEST(Shots, Shop) {
 TEST(Shots, ShopBananaPacks) {
     for (const ShotSize size : SHOT_SIZES) {
         Game game(shotOptions(size));
-        openMarket(game, 1000, 65);
+        openMap(game, 1000, 65);
         touchCentre(game, *bar().creditsBananasHitArea);
         game.wait(0.5);
         tapAway(game);
@@ -68,5 +71,33 @@ TEST(Shots, ShopBananaPacks) {
         game.savePicture(shotFile("shop-banana-packs", size));
         game.tap("Basket").wait(0.6);
         game.savePicture(shotFile("shop-banana-packs-question", size));
+    }
+}
+
+TEST(Shots, ShopOverSiege) {
+    for (const ShotSize size : SHOT_SIZES) {
+        Game game(shotOptions(size));
+        openMap(game, 5000, 20);
+        game.tap("level1");
+        waitForGame(game);
+        readTheLessons(game);
+        game.tap("projectilesMenuPad").wait(0.6);
+        game.savePicture(shotFile("siege-weapons-menu", size));
+        game.tap("projectilesMenuShop").wait(0.5);
+        tapAway(game);
+        game.waitFor("WEAPONS").wait(1);
+        settle(game);
+        game.savePicture(shotFile("shop-over-siege", size));
+        touchCentre(game,
+                    *dynamic_cast<const MenuScreenTitleBar*>(game.find("SHOP")->parent()->parent())->backBtn);
+        game.wait(1.5);
+
+        game.tap("projectilesMenuPad").wait(0.6);
+        game.tap("projectile8").wait(0.6);
+        game.savePicture(shotFile("siege-weapon-question", size));
+        game.tap("OK").wait(0.5);
+        tapAway(game);
+        game.waitFor("WEAPON: Mangustan").wait(0.6);
+        game.savePicture(shotFile("siege-weapon-dialog", size));
     }
 }

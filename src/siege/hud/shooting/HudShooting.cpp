@@ -460,10 +460,10 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
                 record.name =
                     conf.hasProjectileTable() ? conf.getProjectileProps(id).name.value_or(name) : name;
             }
-            auto holder = std::make_shared<std::weak_ptr<DisplayObject>>();
-            auto dialog = opener->weaponBuy(context.appContext(), record, assets, [this, g, id, holder] {
+            auto dialog = opener->weaponBuy(context.appContext(), record, assets, [this, g, id] {
                 if (!g.alive()) return;
-                if (auto shown = holder->lock()) shown->removeFromParent(true);
+                if (auto shown = weaponDialog_.lock()) shown->removeFromParent(true);
+                weaponDialog_.reset();
                 context.setPaused(false);
                 projectilesMenu_->updateUserData(context.userDataCtrl);
                 if (context.userDataCtrl && context.userDataCtrl->getProjectileSupplyCount(id) > 0) {
@@ -472,7 +472,7 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
                 }
             });
             if (!dialog) return;
-            *holder = dialog;
+            weaponDialog_ = dialog;
             context.setPaused(true);
             context.screen.addChild(dialog);
         },

@@ -82,6 +82,8 @@ public:
     DisplayObject& sloMoVignette() const { return *sloMoVignette_; }
     ProjectilesMenu* projectilesMenu() const { return projectilesMenu_.get(); }
     bool saving() const { return savingLayer_ != nullptr; }
+    // While the weapon buy dialog of a weapon without supply is open over the game.
+    bool weaponDialogOpen() const { return !weaponDialog_.expired(); }
 
     void dispose() override;
 
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<Sprite> sloMoVignette_;
     std::shared_ptr<ProjectilesMenu> projectilesMenu_;
     std::shared_ptr<Sprite> savingLayer_;
+    std::weak_ptr<DisplayObject> weaponDialog_;
     std::string levelTip_;
     bool built_ = false;
     bool restartInSavePlace_ = false;
