@@ -1,10 +1,18 @@
-// The campaign as a player meets it: from the main menu to the map, a first shot pulled on the
-// slingshot, a won level that unlocks the next and is kept over a restart, a lost level that
-// changes nothing, the pages and the locks of the map, and a rebuilt level's panel and test.
+// The campaign as a player meets it: from the main menu to the map, the first level won by pulling
+// its proven shot on the slingshot, which unlocks the next level and is kept over a restart, a
+// lost level that changes nothing, the pages and the locks of the map, and a rebuilt level's
+// panel and test.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "ShotList.h"
 
 #include "data/Conf.h"
 #include "data/model/LevelFiles.h"
@@ -22,8 +30,6 @@
 #include "siege/game/ShootingContext.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/slingshot/SlingshotStrings.h"
-#include "siege/world/SiegeObject.h"
-#include "siege/world/SiegeWorld.h"
 #include "support/Game.h"
 #include "ui/component/LevelPreview.h"
 #include "ui/screen/ScreenController.h"
@@ -47,20 +53,26 @@ LevelsListMenuScr& openMap(Game& game) {
     return *map;
 }
 
-// Pulls the band back from its centre and lets go, as a finger does.
-void pullAndRelease(Game& game, SiegeScr& siege) {
-    const Point c = siege.context()->slingshot()->strings->localToGlobal({0, 0});
-    game.drag(c.x, c.y, c.x - 150, c.y + 40, 0.3);
+// The first shot of the level's proven three-star solution.
+Shot solutionShot(int levelNum) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%03d", levelNum);
+    std::ifstream in(std::string(TARVOLIN_TEST_SOURCE_DIR) + "/content/levels/solutions/" + name);
+    const auto solution = nlohmann::json::parse(in, nullptr, false);
+    if (!solution.is_object() || !solution.contains("three")) {
+        ADD_FAILURE() << "no three-star solution for level " << levelNum;
+        return {};
+    }
+    return parseShot(solution["three"].at(0).get<std::string>());
 }
 
-// Every banana of the level takes a blow it cannot survive, as from a falling tower.
-void knockDownTheBananas(Game& game, SiegeScr& siege) {
-    SiegeWorld& world = *siege.context()->world();
-    std::vector<std::pair<double, double>> targets;
-    for (const auto& o : world.objects())
-        if (o->isTreasure()) targets.emplace_back(o->x(), o->y());
-    for (const auto& [x, y] : targets) world.doAreaDamage(x, y, 10, 1e6);
-    game.wait(1.5);
+// Pulls the band from its centre to where it launches the shot's angle and power, and lets go.
+void pullTheShot(Game& game, SiegeScr& siege, const Shot& shot) {
+    const SlingshotStrings& band = *siege.context()->slingshot()->strings;
+    const Point from = band.localToGlobal({0, 0});
+    const Point to =
+        band.localToGlobal(SlingshotStrings::pullFor(shot.degrees * std::numbers::pi / 180, shot.power));
+    game.drag(from.x, from.y, to.x, to.y, 0.5);
 }
 
 void winUpTo(int last) {
@@ -108,11 +120,10 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     ASSERT_TRUE(siege.initMapData.campaignMeta);
     readTheLessons(game);
 
-    pullAndRelease(game, siege);
+    const Shot solution = solutionShot(1);
+    pullTheShot(game, siege, solution);
     EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u);
-    game.wait(0.5);
-    knockDownTheBananas(game, siege);
-    game.waitFor("endScreen", 5);
+    game.waitFor("endScreen", 20);
     for (const char* star : {"star1", "star2", "star3"}) game.waitFor(star, 6);
     continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
@@ -133,9 +144,7 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     const int before = user().getBananas();
     game.tap("level1");
     SiegeScr& replay = waitForGame(game);
-    pullAndRelease(game, replay);
-    game.wait(0.5);
-    knockDownTheBananas(game, replay);
+    pullTheShot(game, replay, solution);
     continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
     EXPECT_EQ(user().getBananas() - before, Conf::ig().REWARD_FOR_SINGLE);

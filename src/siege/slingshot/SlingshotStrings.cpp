@@ -101,6 +101,12 @@ double SlingshotStrings::getStretchAngle() const { return PI - angle_; }
 
 double SlingshotStrings::getStretchPower() const { return (length_ - projectileRadius) / MAX_STRETCH; }
 
+Point SlingshotStrings::pullFor(double angle, double power) {
+    // The pull is opposite to the launch; its length over the longest stretch is the power.
+    const double a = PI - angle, len = power * MAX_STRETCH;
+    return {static_cast<float>(len * std::cos(a)), static_cast<float>(len * std::sin(a))};
+}
+
 void SlingshotStrings::reset() { context_.juggler().removeTweens(this); }
 
 void SlingshotStrings::onRelease() {

@@ -36,6 +36,9 @@ public:
     // The world direction opposite to the pull, from 0 to 2 pi.
     double getStretchAngle() const;
     double getStretchPower() const;
+    // Where the pocket is pulled, in the band's frame, to launch at this world angle (radians)
+    // with this power. The band cuts a pull beyond its reach at that angle to the reach.
+    static Point pullFor(double angle, double power);
     void reset();
     void onRelease();
     Point pocket() const { return pocket_; }

@@ -18,6 +18,7 @@
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/physics/adapter/PhysicalObject.h"
 #include "siege/slingshot/Slingshot.h"
+#include "siege/slingshot/SlingshotStrings.h"
 #include "siege/world/LevelMapData.h"
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
@@ -53,6 +54,31 @@ TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
     ui->wait(0.5);
     EXPECT_GT(sh.flyingProjectile->x(), 300);
     EXPECT_GT(sh.gameResult.time, 0);
+}
+
+// A pull placed by pullFor launches at the angle and power it was asked for; one beyond the
+// band's reach (straight up, along the fork's handle) is cut to the reach.
+TEST_F(SiegeScrTest, APullForAnAngleAndPowerLaunchesThem) {
+    open(GameMode::SINGLEPLAYER);
+    SlingshotStrings& band = *screen->context()->slingshot()->strings;
+    const double degree = M_PI / 180, shaftUp = M_PI - SlingshotStrings::SHAFT_ANGLE;
+    const double shaftReach = SlingshotStrings::MAX_STRETCH_AT_SHAFT / SlingshotStrings::MAX_STRETCH;
+    struct Case {
+        const char* what;
+        double angle, power, wantPower;
+    };
+    const Case cases[] = {
+        {"a lob to the right", 41.4 * degree, 0.595, 0.595},
+        {"flat and full", 0, 1, 1},
+        {"a little down", -10 * degree, 0.3, 0.3},
+        {"up the handle", shaftUp, 1, shaftReach},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        band.setPocketPosition(SlingshotStrings::pullFor(k.angle, k.power));
+        EXPECT_NEAR(std::remainder(band.getStretchAngle() - k.angle, 2 * M_PI), 0, 1e-5);
+        EXPECT_NEAR(band.getStretchPower(), k.wantPower, 1e-5);
+    }
 }
 
 // The HUD's image buttons: a touch presses the button it began on, wherever it ends, and nothing
