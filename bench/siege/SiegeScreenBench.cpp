@@ -20,10 +20,13 @@
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "siege/graphics/ParticleEmitter.h"
+#include "ui/screen/ScreenController.h"
+#include "ui/screen/ScreenIds.h"
 
 namespace {
 
-// Four wooden towers of five storeys each, sixty blocks, a banana on each tower.
+// Four wooden towers of five storeys each, sixty blocks, a banana on each tower. The second
+// level of the campaign: the first one opens with a lesson that pauses the game.
 MapData towers() {
     MapData map;
     map.name = "1";
@@ -37,8 +40,8 @@ MapData towers() {
         map.targets.push_back({cx, 80.0 + 88 * 4 + 28, 0, std::nullopt, std::nullopt});
     }
     map.updateStats();
-    map.levelNum = 1;
-    map.campaignMeta = CampaignMapMetas::generate(1, false);
+    map.levelNum = 2;
+    map.campaignMeta = CampaignMapMetas::generate(2, false);
     return map;
 }
 
@@ -46,25 +49,21 @@ struct SiegeGame {
     SiegeGame() {
         game.runUntil([] { return false; }, 3);  // the main menu is up
     }
-    // Opens the level and returns the real time that took, in milliseconds.
+    // Opens the level as the game does, in place of the screen shown before, and returns the
+    // real time from the start of loading to the started game, in milliseconds.
     double open() {
-        close();
-        screen = std::make_shared<SiegeScr>();
-        screen->appContext = &AppContext::singleton();
+        auto* shown = AppContext::singleton().scrCtrl->showScreen(ScreenIds::SHOOTING_SCREEN);
+        screen = std::dynamic_pointer_cast<SiegeScr>(shown ? shown->shared_from_this() : nullptr);
+        if (!screen) return 0;
         screen->gameMode = GameMode::SINGLEPLAYER;
         screen->initMapData = towers();
         screen->hasInitMap = true;
-        game.main->engine().stage().addChild(screen);
+        // The screen it replaced goes at the end of this frame, before the clock starts.
+        game.main->frame(FRAME);
         const double start = Clock::nowMs();
         screen->startLoading();
         game.runUntil([this] { return screen->gameStarted(); }, 10);
         return Clock::nowMs() - start;
-    }
-    void close() {
-        if (!screen) return;
-        screen->removeFromParent(true);
-        screen.reset();
-        game.main->frame(FRAME);
     }
     // A heavy shot into the towers, then frames until they are falling.
     void startCollapse() {
@@ -76,8 +75,6 @@ struct SiegeGame {
         ParticleEmitter emitter(c);
         emitter.burstParticles(800, 200, "wood", SiegeContext::PARTICLES, 2);
     }
-    ~SiegeGame() { close(); }
-
     StartedGame game;
     std::shared_ptr<SiegeScr> screen;
 };
@@ -93,7 +90,7 @@ void SiegeLevelOpens(benchmark::State& state) {
     for (auto _ : state) {
         ms = siege.open();
         state.SetIterationTime(ms / 1000);
-        if (!siege.screen->gameStarted()) state.SkipWithError("the level never opened");
+        if (!siege.screen || !siege.screen->gameStarted()) state.SkipWithError("the level never opened");
     }
     state.counters["open_ms"] = ms;
 }
@@ -105,7 +102,10 @@ void SiegeCollapseFrame(benchmark::State& state) {
         state.SkipWithError("no GPU");
         return;
     }
-    siege.open();
+    if (siege.open() <= 0 || !siege.screen->gameStarted()) {
+        state.SkipWithError("the level never opened");
+        return;
+    }
     siege.startCollapse();
     int frames = 0, maxCalls = 0;
     double worstCpu = 0, sumCpu = 0;
@@ -117,6 +117,7 @@ void SiegeCollapseFrame(benchmark::State& state) {
             siege.startCollapse();
             state.ResumeTiming();
         }
+        siege.game.waitForNextFrame();
         const auto start = std::chrono::steady_clock::now();
         siege.game.main->frame(FRAME);
         const double total =
