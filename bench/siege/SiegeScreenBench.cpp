@@ -1,11 +1,12 @@
 // The siege screen in the real game: how long a level takes to open, and what a frame costs in
 // the middle of a collapse with the ring of particles full, in draw calls and in the CPU's time
-// before the GPU (the frame without its present).
+// before the GPU (the frame without its present). Frames are paced at 60 a second, as in the game.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "../StartedGame.h"
@@ -43,6 +44,15 @@ MapData towers() {
     map.levelNum = 2;
     map.campaignMeta = CampaignMapMetas::generate(2, false);
     return map;
+}
+
+// The time this thread has run, in milliseconds. Beside the real time of a frame it tells a
+// frame that did much from one whose thread waited: taken off the processor by other programs,
+// or held by the rasteriser.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct SiegeGame {
@@ -108,7 +118,7 @@ void SiegeCollapseFrame(benchmark::State& state) {
     }
     siege.startCollapse();
     int frames = 0, maxCalls = 0;
-    double worstCpu = 0, sumCpu = 0;
+    double worstCpu = 0, sumCpu = 0, worstThread = 0;
     unsigned particles = 0;
     for (auto _ : state) {
         if (++frames % 45 == 0) {
@@ -118,6 +128,7 @@ void SiegeCollapseFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         siege.game.waitForNextFrame();
+        const double threadStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         siege.game.main->frame(FRAME);
         const double total =
@@ -125,6 +136,7 @@ void SiegeCollapseFrame(benchmark::State& state) {
         const double cpu = total - Gpu::get().lastPresentMs();
         state.SetIterationTime(cpu / 1000);
         worstCpu = std::max(worstCpu, cpu);
+        worstThread = std::max(worstThread, threadCpuMs() - threadStart);
         sumCpu += cpu;
         maxCalls = std::max(maxCalls, Gpu::get().drawCallsLastFrame());
         particles = siege.screen->context()->particlesManager().used();
@@ -132,6 +144,7 @@ void SiegeCollapseFrame(benchmark::State& state) {
     state.counters["draw_calls_max"] = maxCalls;
     state.counters["cpu_ms_mean"] = sumCpu / std::max(1, frames);
     state.counters["cpu_ms_worst"] = worstCpu;
+    state.counters["thread_ms_worst"] = worstThread;
     state.counters["particle_slots"] = particles;
 }
 
