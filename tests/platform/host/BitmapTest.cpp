@@ -11,7 +11,8 @@ namespace {
 // and every strength between, in both rows so that a surface's row padding would show.
 TEST(Bitmap, PngKeepsPremultipliedPixels) {
     const std::uint8_t cases[][4] = {
-        {200, 100, 50, 255}, {0, 0, 0, 0}, {64, 32, 0, 128}, {1, 2, 3, 3}, {255, 255, 255, 255}, {10, 0, 90, 90},
+        {200, 100, 50, 255}, {0, 0, 0, 0},         {64, 32, 0, 128},
+        {1, 2, 3, 3},        {255, 255, 255, 255}, {10, 0, 90, 90},
     };
     constexpr int n = static_cast<int>(std::size(cases));
     Bitmap in(n, 2);
