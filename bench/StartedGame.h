@@ -1,11 +1,13 @@
 #pragma once
 // The real game started hidden on a fresh storage directory, for measurements of whole screens.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/Main.h"
 #include "app/Settings.h"
@@ -34,9 +36,25 @@ struct StartedGame {
     template <class F>
     void runUntil(F&& done, double seconds) {
         const double end = Clock::nowMs() + seconds * 1000;
-        while (!done() && Clock::nowMs() < end) main->frame(FRAME);
+        while (!done() && Clock::nowMs() < end) {
+            waitForNextFrame();
+            main->frame(FRAME);
+        }
+    }
+    // Sleeps until the next frame is due at 60 a second, as the game's own loop does: frames
+    // run back to back would keep the rasteriser and the loading threads from their share of
+    // the machine and pass the game's time faster than the clock's.
+    void waitForNextFrame() {
+        const double now = Clock::nowMs();
+        const double wait = lastFrameMs_ + FRAME * 1000 - now;
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+        const double after = Clock::nowMs();
+        lastFrameMs_ = after - lastFrameMs_ > 3 * FRAME * 1000 ? after : lastFrameMs_ + FRAME * 1000;
     }
     std::string storage;
     std::unique_ptr<Main> main;
     bool started = false;
+
+private:
+    double lastFrameMs_ = 0;
 };

@@ -83,26 +83,26 @@ void SiegeScr::startLoading() {
     if (c.buildingAllowed) c.assetsUI().enqueue({"assets/atlas_siege_ui_building/"});
     c.assetsUI().enqueue({"assets/atlas_siege_ui_shooting/", "assets/atlas_siege_end_screen_single/"});
     c.worldAssets().enqueue({"assets/siege_backgrounds/" + std::to_string(c.backgroundID) + "/"});
+    // The world's pictures and the HUD's load side by side; the game starts once both are in.
     c.worldAssets().init(1, [this, g = life_.guard()](float r) {
-        if (g.alive()) onProgress(r);
+        if (!g.alive()) return;
+        worldProgress_ = r;
+        onProgress();
+    });
+    c.assetsUI().init(1.0f / appContext->scaleFactor(), [this, g = life_.guard()](float r) {
+        if (!g.alive()) return;
+        uiProgress_ = r;
+        onProgress();
     });
 }
 
-void SiegeScr::onProgress(float ratio) {
+void SiegeScr::onProgress() {
     SiegeContext& c = *context_;
-    // The clock fills to one half with the world's pictures and to the whole with the HUD's.
-    const float progress =
-        (ratio + (c.worldAssets().assetsReady() && c.assetsUI().scaleFactor() != 1 ? 1 : 0)) * 0.5f;
+    // The clock fills with the share of both loads.
+    const float progress = (worldProgress_ + uiProgress_) * 0.5f;
     shownProgress_ += (progress - shownProgress_) * static_cast<float>(PROGRESS_FOLLOW);
     if (loading_) loading_->setProgress(shownProgress_);
-    if (ratio < 1) return;
-    if (!c.assetsUI().assetsReady()) {
-        c.assetsUI().init(1.0f / appContext->scaleFactor(), [this, g = life_.guard()](float r) {
-            if (g.alive()) onProgress(r);
-        });
-    } else if (!started_) {
-        startGame();
-    }
+    if (c.worldAssets().assetsReady() && c.assetsUI().assetsReady() && !started_) startGame();
 }
 
 void SiegeScr::wireShootingHud(SiegeContext& c) {

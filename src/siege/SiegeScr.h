@@ -84,7 +84,7 @@ protected:
     void initialize() override;
 
 private:
-    void onProgress(float ratio);
+    void onProgress();
     void startGame();
     // What the shooting HUD does through the screen: the pause menu, the crash test's undo and
     // the preview of a saved level.
@@ -105,6 +105,7 @@ private:
     ShootingHelp* howToPlay_ = nullptr;
     std::shared_ptr<DisplayObject> shopCover_;
     float shownProgress_ = 0;
+    float worldProgress_ = 0, uiProgress_ = 0;
     bool started_ = false;
     bool leaving_ = false;
     Lifetime life_;

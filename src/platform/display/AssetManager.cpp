@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "platform/core/FrameTasks.h"
@@ -66,6 +67,9 @@ struct AssetManager::Job {
         bool taken = false;
     };
     std::vector<Item> items;
+    // The order the workers take the items in: the largest files first, so that the few big
+    // pictures and tunes decode side by side and the small files fill the gaps.
+    std::vector<std::size_t> order;
     std::mutex mutex;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
@@ -73,9 +77,9 @@ struct AssetManager::Job {
 
     void work() {
         for (;;) {
-            const std::size_t i = next++;
-            if (i >= items.size() || cancelled) return;
-            Item& item = items[i];
+            const std::size_t k = next++;
+            if (k >= order.size() || cancelled) return;
+            Item& item = items[order[k]];
             auto bytes = readBytes(item.path);
             std::optional<Bitmap> bmp;
             std::optional<SoundSamples> sound;
@@ -135,6 +139,16 @@ void AssetManager::loadQueue(Progress onProgress) {
         }
     }
     queue_.clear();
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& item : job->items) {
+        std::error_code ec;
+        const auto size = fs::file_size(item.path, ec);
+        sizes.push_back(ec ? 0 : size);
+    }
+    job->order.resize(job->items.size());
+    std::iota(job->order.begin(), job->order.end(), std::size_t{0});
+    std::stable_sort(job->order.begin(), job->order.end(),
+                     [&sizes](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     job_ = job;
     onProgress_ = std::move(onProgress);
     const unsigned workers = std::min<unsigned>(WORKERS, static_cast<unsigned>(job->items.size()));

@@ -7,12 +7,16 @@
 
 namespace {
 
-// Converts any surface to premultiplied RGBA bytes.
+// Converts any surface to premultiplied RGBA bytes. A surface already in that byte order (most
+// pictures with alpha) is read as it is, without a converted copy.
 std::optional<Bitmap> fromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return std::nullopt;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return std::nullopt;
+    }
     Bitmap bmp(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
@@ -20,6 +24,10 @@ std::optional<Bitmap> fromSurface(SDL_Surface* surface) {
         std::uint8_t* out = bmp.at(0, y);
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t a = row[x * 4 + 3];
+            if (a == 255) {
+                std::memcpy(out + x * 4, row + x * 4, 4);  // opaque: premultiplying changes nothing
+                continue;
+            }
             for (int c = 0; c < 3; ++c)
                 out[x * 4 + c] = static_cast<std::uint8_t>((row[x * 4 + c] * a + 127) / 255);
             out[x * 4 + 3] = a;
