@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "farming/screens/FarmingScr.h"
+#include "screens/levelslist/LevelsListMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
 #include "screens/multiplayer/ChooseOpponentMenuScr.h"
 #include "screens/multiplayer/MultiplayerMenuScr.h"
 #include "screens/multiplayer/NewChallengeScreen.h"
 #include "screens/options/OptionsScr.h"
+#include "siege/SiegeScr.h"
 #include "ui/screen/ScreenController.h"
 
 void ScreenTable::registerScreens(ScreenController& scrCtrl) {
@@ -23,4 +25,7 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
                            [] { return std::make_shared<ChallengesMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::CHOOSE_OPPONENT,
                            [] { return std::make_shared<ChooseOpponentMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::LEVELSLIST_SCREEN,
+                           [] { return std::make_shared<LevelsListMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::SHOOTING_SCREEN, makeSiegeScreen);
 }

@@ -26,19 +26,6 @@
 #include "ui/popups/Confirmo.h"
 #include "ui/screen/InterscreenData.h"
 
-namespace {
-LevelLists toLevelLists(const MapData& map) {
-    LevelLists l;
-    l.blocks.emplace();
-    for (const auto& b : map.blocks)
-        l.blocks->push_back({b.x, b.y, b.r, b.mat.value_or(0), b.mdl.value_or(0)});
-    l.targets.emplace();
-    for (const auto& t : map.targets) l.targets->push_back({t.x, t.y, t.r});
-    l.name = map.name;
-    return l;
-}
-}  // namespace
-
 std::shared_ptr<BaseScr> makeSiegeScreen() { return std::make_shared<SiegeScr>(); }
 
 SiegeScr::SiegeScr() = default;
@@ -162,7 +149,7 @@ void SiegeScr::loadMap(const MapData& map, bool init) {
     c.time().speed = 1;
     if (&map != &initMapData) initMapData = map;
     hasInitMap = true;
-    c.world()->loadLevel(toLevelLists(initMapData), init);
+    c.world()->mapManager().loadLevelFromMapData(initMapData, init);
     if (initMapData.campaignMeta) c.campaignMapMeta = initMapData.campaignMeta;
     c.shooting()->logic->onGameStart();
 }

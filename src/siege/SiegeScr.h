@@ -15,6 +15,7 @@
 #include "data/model/SiegeSingleplayerRewards.h"
 #include "platform/core/Lifetime.h"
 #include "ui/screen/BaseScr.h"
+#include "ui/screen/ScreenRouteTargets.h"
 
 class DisplayObject;
 class InputEvent;
@@ -22,7 +23,7 @@ class LoadingAnimation;
 class PopupBase;
 class SiegeContext;
 
-class SiegeScr : public BaseScr {
+class SiegeScr : public BaseScr, public SiegeLaunchTarget {
 public:
     static constexpr double PROGRESS_FOLLOW = 0.3;
     static constexpr float SLINGSHOT_X = 150, SLINGSHOT_Y = 250;
@@ -37,8 +38,15 @@ public:
     bool hasInitMap = false;
     std::optional<std::string> nextScrID;
 
+    // What the screen table's launch hands over.
+    void setGameMode(GameMode mode) override { gameMode = mode; }
+    void setInitMapData(MapData data) override {
+        initMapData = std::move(data);
+        hasInitMap = true;
+    }
+    void setNextScrID(std::optional<std::string> id) override { nextScrID = std::move(id); }
     // Loads the pictures; the game starts once both asset managers are ready.
-    void startLoading();
+    void startLoading() override;
     void loadMap(const MapData& map, bool init = true);
     void restartInitLevel();
     void leaveGame();

@@ -18,8 +18,6 @@ struct LevelFileWrite {
 
 class LevelFiles {
 public:
-    LevelFiles() = delete;
-
     // Art number of each campaign map page; the siege background of its levels is one more.
     static constexpr std::array<int, 10> MAPS{0, 1, 1, 2, 2, 3, 3, 3, 4, 4};
     static constexpr int FREE_NAMES = 9999;
@@ -44,4 +42,8 @@ public:
                                             std::optional<std::string> fileName = std::nullopt);
     // The first number from 1 below FREE_NAMES that names no file of the storage folder.
     static std::string getNewName(std::string_view folder);
+
+protected:
+    // Only the siege world's level manager, which adds loading to these names, is ever made.
+    LevelFiles() = default;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -258,6 +259,25 @@ void Files::copyAsync(Root fromRoot, std::string from, std::string to, Done done
 void Files::deleteAsync(std::string name, Done done, Guard owner) {
     jobs().push_back(
         {[name = std::move(name)] { return deleteFile(name); }, std::move(done), std::move(owner)});
+}
+
+void Files::listAsync(Root root, std::string folder,
+                      std::function<void(const std::vector<std::string>&)> done, Guard owner) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    jobs().push_back({[root, folder = std::move(folder), names] {
+                          if (root == Root::storage) {
+                              if (const auto dir = path(root, folder)) {
+                                  std::error_code ec;
+                                  fs::create_directories(*dir, ec);
+                              }
+                          }
+                          *names = list(root, folder);
+                          return FileResult{};
+                      },
+                      [names, done = std::move(done)](const FileResult&) {
+                          if (done) done(*names);
+                      },
+                      std::move(owner)});
 }
 
 void Files::update() {

@@ -72,6 +72,9 @@ public:
     // the work is done anyway.
     static void copyAsync(Root fromRoot, std::string from, std::string to, Done done = {}, Guard owner = {});
     static void deleteAsync(std::string name, Done done = {}, Guard owner = {});
+    // The names of list(), handed out on the next update(); a storage folder is made when missing.
+    static void listAsync(Root root, std::string folder,
+                          std::function<void(const std::vector<std::string>&)> done, Guard owner = {});
     // Called once a frame; runs what was asked before it started.
     static void update();
     static std::size_t pending();

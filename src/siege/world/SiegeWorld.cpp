@@ -28,7 +28,7 @@ constexpr double THORNS_GAP = 100, THORNS_OVERLAP = 20;
 }  // namespace
 
 SiegeWorld::SiegeWorld(ISiegeContext& context)
-    : sloMo(context), context_(context), particleEmitter_(context) {
+    : sloMo(context), context_(context), mapManager_(&context), particleEmitter_(context) {
     // Mode changes animate on the application's UI scheduler; without one (headless) they stand still.
     graphics_ = std::make_shared<GraphicalWorld>(context, worldBounds, levelBounds,
                                                  AppContext::singleton().uiJuggler);

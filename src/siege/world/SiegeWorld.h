@@ -13,6 +13,7 @@
 #include "siege/graphics/ParticleEmitter.h"
 #include "siege/physics/adapter/PhysicalWorld.h"
 #include "siege/world/LevelLists.h"
+#include "siege/world/SiegeMapManager.h"
 #include "siege/world/camera/SiegeSlowMotionManager.h"
 
 class ISiegeContext;
@@ -50,6 +51,8 @@ public:
     const std::vector<std::unique_ptr<SiegeObject>>& objects() const { return objects_; }
     GraphicalWorld& graphics() { return *graphics_; }
     PhysicalWorld& physics() { return *physics_; }
+    // Where levels lie, and the way a level record is built in this world.
+    SiegeMapManager& mapManager() { return mapManager_; }
     int errorCounter() const { return errorCounter_; }
     bool allAsleep() const { return allAsleep_; }
     double quakeValue() const { return quake_; }
@@ -70,6 +73,7 @@ private:
     void removeAll();
 
     ISiegeContext& context_;
+    SiegeMapManager mapManager_;
     std::shared_ptr<GraphicalWorld> graphics_;
     std::unique_ptr<PhysicalWorld> physics_;
     std::vector<std::unique_ptr<SiegeObject>> objects_;

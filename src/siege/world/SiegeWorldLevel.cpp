@@ -187,4 +187,5 @@ void SiegeWorld::dispose() {
     physics_->dispose();
     particleEmitter_.dispose();
     graphics_->removeFromParent(true);
+    mapManager_.dispose();
 }
