@@ -162,8 +162,7 @@ void ChallengesMenuScr::onClickedChallengeItem(const ChallengeModel& c) {
 
 void ChallengesMenuScr::showPopup(std::shared_ptr<ChallengeItemPopup> popup) {
     ChallengeItemPopup* raw = popupContainer_->addChild(std::move(popup));
-    raw->setPivotX(raw->w() / 2);
-    raw->setPivotY(raw->h() / 2);
+    raw->centreOn(0, 0, popupContainer_->y());
     raw->show();
 }
 
