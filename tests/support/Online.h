@@ -20,6 +20,8 @@
 #include "data/user/UserDataController.h"
 #include "devserver/DevServer.h"
 #include "global/AppContext.h"
+#include "platform/controls/Control.h"
+#include "platform/display/Stage.h"
 #include "support/Game.h"
 
 class OnlineWorld {
@@ -76,18 +78,31 @@ public:
         c.mapData = level(levelNum);
         c.levelNum = levelNum;
         c.senderResult = result(shots, timeMs);
-        return server.withWorld([&](devserver::DevWorld& w) { return w.addChallenge(c); });
+        return server.withWorld([&](devserver::DevWorld& w) {
+            const int id = w.addChallenge(c);
+            w.screenshots[id] = picture_;
+            return id;
+        });
     }
+    // The preview picture that the server keeps of every challenge added here.
+    void setPicture(std::vector<std::uint8_t> png) { picture_ = std::move(png); }
 
+    // Lays out the controls on the stage as drawing a frame would: a list makes its rows then.
+    static void layOut(DisplayObject* object) {
+        if (auto* control = dynamic_cast<Control*>(object)) control->validate();
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(object))
+            for (int i = 0; i < container->numChildren(); ++i) layOut(container->getChildAt(i));
+    }
     // Frames with a breath between them, so that the replies of the server can come.
     static bool pump(Game& game, const std::function<bool()>& done, double seconds = 15) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
+        for (;;) {
+            layOut(AppContext::singleton().stage);
+            if (done()) return true;
             if (std::chrono::steady_clock::now() > end) return false;
             game.frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return true;
     }
     static bool waitShown(Game& game, std::string_view what, double seconds = 15) {
         const bool shown = pump(game, [&] { return game.find(what) != nullptr; }, seconds);
@@ -117,4 +132,5 @@ public:
 
 private:
     bool started_ = false;
+    std::vector<std::uint8_t> picture_;
 };

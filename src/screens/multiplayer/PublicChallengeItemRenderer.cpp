@@ -27,9 +27,9 @@ PublicChallengeItemRenderer::PublicChallengeItemRenderer() {
         guard());
 }
 
+// Only drawn differently: a greyed row still opens its panel, whose " Play " then refuses.
 void PublicChallengeItemRenderer::setActive(bool v) {
     active_ = v;
-    setEnabled(v);
     setTint(v ? NO_TINT : GREY_TINT);
 }
 
