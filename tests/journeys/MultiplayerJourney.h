@@ -56,16 +56,20 @@ protected:
     AppContext& ctx() const { return AppContext::singleton(); }
     std::string screen() const { return ctx().scrCtrl->activeScreenID(); }
     bool waitScreen(std::string_view id, double seconds = 15) {
-        const bool reached = OnlineWorld::pump(*game, [&] { return screen() == id; }, seconds);
+        const bool reached = OnlineWorld::pump(
+            *game, [&] { return screen() == id; }, seconds);
         EXPECT_TRUE(reached) << "never reached " << id << ", still on " << screen();
         return reached;
     }
     bool shows(std::string_view what) { return OnlineWorld::waitShown(*game, what); }
     // Closes the help tips and message popups that wait for a tap.
     void tapToContinue() {
+        // Such a message closes on a touch anywhere while it is on top.
         for (int i = 0; i < 5 && game->find("(tap to continue)"); ++i) {
-            game->tap("(tap to continue)");
-            OnlineWorld::pump(*game, [&] { return !game->find("(tap to continue)"); }, 3);
+            const Point at = game->find("(tap to continue)")->getBounds(nullptr).center();
+            game->touch(at.x, at.y);
+            OnlineWorld::pump(
+                *game, [&] { return !game->find("(tap to continue)"); }, 3);
         }
     }
     // Taps once the thing shows.
@@ -76,7 +80,8 @@ protected:
     }
     // The player's bananas as the game counts them and as the server has them.
     void expectBananasAgree(int userId) {
-        OnlineWorld::pump(*game, [] { return false; }, 0.3);
+        OnlineWorld::pump(
+            *game, [] { return false; }, 0.3);
         EXPECT_EQ(ctx().userDataCtrl->getBananas(), online.bananasOf(userId));
     }
 

@@ -65,7 +65,8 @@ void showOnStage(Game& game, std::shared_ptr<ChallengeItemPopup> popup) {
     Stage* stage = AppContext::singleton().stage;
     ChallengeItemPopup* raw = stage->addChild(std::move(popup));
     raw->centreOn(static_cast<float>(stage->stageWidth()) / 2,
-                  static_cast<float>(stage->stageHeight()) / 2 + 40 * AppContext::singleton().scaleFactor(), 0);
+                  static_cast<float>(stage->stageHeight()) / 2 + 40 * AppContext::singleton().scaleFactor(),
+                  0);
     raw->show();
     settle(game, 2.2);
 }
@@ -101,7 +102,8 @@ TEST(Shots, ChallengePanels) {
         const Players p = setUp(online, game);
         AppContext& ctx = AppContext::singleton();
         ctx.scrCtrl->showScreen(ScreenIds::CHALLENGES_SCREEN);
-        OnlineWorld::waitShown(game, "Single player was easy?\nBuild your own levels and compete against real players!");
+        OnlineWorld::waitShown(
+            game, "Single player was easy?\nBuild your own levels and compete against real players!");
         game.wait(1);
         game.savePicture(shotFile("challenge-log-empty", size));
         // No challenge of these has a picture on the server.
@@ -134,10 +136,12 @@ TEST(Shots, ChallengePanels) {
         c.timesPlayed = 7;
         c.totalReward = 2100;
         c.reward = 0;
-        shoot("public-standing", std::make_shared<ChallengeItemPopupForPublic>(ctx, c, nullptr, nullptr, nullptr));
+        shoot("public-standing",
+              std::make_shared<ChallengeItemPopupForPublic>(ctx, c, nullptr, nullptr, nullptr));
         c.receiverId = p.rival;
         c.receiverName = "Bartholomew_the_Long_Named";
-        shoot("public-defeated", std::make_shared<ChallengeItemPopupForPublic>(ctx, c, nullptr, nullptr, nullptr));
+        shoot("public-defeated",
+              std::make_shared<ChallengeItemPopupForPublic>(ctx, c, nullptr, nullptr, nullptr));
         c = model(p, ChallengeType::PRIVATE, ChallengeStatus::FINISHED);
         c.senderResultData = result(4, 52000);
         c.receiverResultData = result(2, 31875);

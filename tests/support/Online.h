@@ -105,7 +105,8 @@ public:
         }
     }
     static bool waitShown(Game& game, std::string_view what, double seconds = 15) {
-        const bool shown = pump(game, [&] { return game.find(what) != nullptr; }, seconds);
+        const bool shown = pump(
+            game, [&] { return game.find(what) != nullptr; }, seconds);
         EXPECT_TRUE(shown) << "never showed: " << what;
         return shown;
     }

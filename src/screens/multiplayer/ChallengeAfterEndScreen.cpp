@@ -30,12 +30,12 @@ void ChallengeAfterEndScreen::initialize() {
         showPopup(std::move(finished));
         return;
     }
-    context->challenges->getSingle(
-        static_cast<std::uint32_t>(challenge_.id),
-        whileAlive([this](const nlohmann::json& data) { onServerCopy(data); }),
-        whileAlive([this](const ServerError&) {
-            BaseMenuScr::popError(NO_SERVER_COPY, whileAlive([this] { onClickedClose(); }));
-        }));
+    context->challenges->getSingle(static_cast<std::uint32_t>(challenge_.id),
+                                   whileAlive([this](const nlohmann::json& data) { onServerCopy(data); }),
+                                   whileAlive([this](const ServerError&) {
+                                       BaseMenuScr::popError(NO_SERVER_COPY,
+                                                             whileAlive([this] { onClickedClose(); }));
+                                   }));
 }
 
 void ChallengeAfterEndScreen::onServerCopy(const nlohmann::json& data) {
@@ -67,32 +67,30 @@ void ChallengeAfterEndScreen::showPopup(std::shared_ptr<ChallengeItemPopup> show
 }
 
 void ChallengeAfterEndScreen::onViewed() {
-    const bool sent = ChallengeViewReport::send(
-        *context, challenge_, whileAlive([this] {
+    const bool sent =
+        ChallengeViewReport::send(*context, challenge_, whileAlive([this] {
             hideWaitingOverlay();
             onClickedClose();
         }),
-        whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
     if (sent) showWaitingOverlay();
 }
 
 void ChallengeAfterEndScreen::onClickedRetry() {
     if (bananas() < challenge_.bet) {
-        Confirmo::addTo(
-            this, BUY_BANANAS,
-            whileAlive([this] {
-                ShopOpener* opener = ShopOpener::current();
-                Stage* s = stage();
-                if (!opener || !s) return;
-                auto holder = std::make_shared<std::weak_ptr<DisplayObject>>();
-                std::shared_ptr<DisplayObject> dialog = opener->bananaPacks(*context, [holder] {
-                    if (auto d = holder->lock()) d->removeFromParent(true);
-                });
-                if (!dialog) return;
-                *holder = dialog;
-                s->addChild(std::move(dialog));
-            }),
-            {}, 66, true);
+        Confirmo::addTo(this, BUY_BANANAS, whileAlive([this] {
+                            ShopOpener* opener = ShopOpener::current();
+                            Stage* s = stage();
+                            if (!opener || !s) return;
+                            auto holder = std::make_shared<std::weak_ptr<DisplayObject>>();
+                            std::shared_ptr<DisplayObject> dialog = opener->bananaPacks(*context, [holder] {
+                                if (auto d = holder->lock()) d->removeFromParent(true);
+                            });
+                            if (!dialog) return;
+                            *holder = dialog;
+                            s->addChild(std::move(dialog));
+                        }),
+                        {}, 66, true);
         return;
     }
     context->interscreenData->currentChallengeIncoming = challenge_;

@@ -21,8 +21,8 @@ void PublicRoomMenuScr::initialize() {
     addBackground();
     addTitleBar("Public games");
     const float top = titleBar->height();
-    header_ = addChild(
-        makeMenuListHeader(*context, {{"UPLOADER", 40, 420}, {"BET", 620, 260}, {"AGE", 940, 280}}));
+    header_ =
+        addChild(makeMenuListHeader(*context, {{"UPLOADER", 40, 420}, {"BET", 620, 260}, {"AGE", 940, 280}}));
     header_->setY(top);
     header_->setVisible(false);
     const float listTop = top + header_->height();
@@ -72,7 +72,8 @@ void PublicRoomMenuScr::populate(const nlohmann::json& data) {
     if (const nlohmann::json* array = JsonRead::find(data, "challenges"); array && array->is_array()) {
         received = array->size();
         for (const nlohmann::json& element : *array)
-            if (auto c = ChallengeModel::fromVO(element); c && c->senderId != myId()) items.emplace_back(std::move(*c));
+            if (auto c = ChallengeModel::fromVO(element); c && c->senderId != myId())
+                items.emplace_back(std::move(*c));
     }
     if (received >= static_cast<std::size_t>(ROWS_IN_PAGE)) items.emplace_back(std::nullopt);
     list_->setItems(std::move(items));
