@@ -128,9 +128,11 @@ void MyLevelsItemDetailsPopup::update(const MyLevelVO& level) {
 void MyLevelsItemDetailsPopup::refresh() {
     if (!number_) return;
     const MapData& map = levelData_.mapData;
-    number_->setText("#" + std::to_string(map.levelNum));
-    objects_->setText("Objects\n" + std::to_string(map.objectsCount));
-    targets_->setText("Targets\n" + std::to_string(map.targetsCount));
+    // Built by appending: GCC 12 warns falsely about a literal added to a temporary string.
+    auto line = [](std::string head, long long value) { return head.append(std::to_string(value)); };
+    number_->setText(line("#", map.levelNum));
+    objects_->setText(line("Objects\n", map.objectsCount));
+    targets_->setText(line("Targets\n", map.targetsCount));
     for (Label* label : {number_, objects_, targets_}) label->validate();
     preview_->clear();
 }
