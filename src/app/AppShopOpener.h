@@ -1,6 +1,6 @@
 #pragma once
-// The application's way of opening the overlays that live above the UI kit: the farming intro
-// for now. The shop and its dialogs open here once they exist; until then nothing opens.
+// The application's way of opening the overlays that live above the UI kit: the farming intro,
+// the shop and its buy dialogs.
 
 #include "ui/screen/ShopOpener.h"
 
@@ -9,5 +9,10 @@ public:
     std::shared_ptr<DisplayObject> farmingIntro(AppContext& context, std::function<void()> onGoFarming,
                                                 std::function<void()> onClose) override;
     std::shared_ptr<DisplayObject> bananaPacks(AppContext& context, std::function<void()> onClose) override;
+    std::shared_ptr<DisplayObject> farmingPack(AppContext& context, int packId,
+                                               std::function<void()> onClose) override;
+    std::shared_ptr<DisplayObject> weaponBuy(AppContext& context, const ProjectileVO& weapon,
+                                             AdvancedAssetsManager& assets,
+                                             std::function<void()> onClose) override;
     std::shared_ptr<BaseScr> shop(AppContext& context) override;
 };

@@ -7,10 +7,12 @@
 #include "app/DisplayRoot.h"
 #include "app/Embedded.h"
 #include "app/StartupPictures.h"
+#include "data/user/UserDataController.h"
 #include "engine/GameContext.h"
 #include "engine/assets/LostContextHandler.h"
 #include "engine/audio/MusicController.h"
 #include "engine/dev/Logge.h"
+#include "engine/social/FacebookAPI.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -45,6 +47,9 @@ Main::Main(Settings settings) : settings_(std::move(settings)), window_(std::mak
     // A slow device is an iPhone 3 of any letter case; this desktop never is one.
     iOS = settings_.iOS;
     GameContext::onIOS = iOS;
+    // The server learns the device's system; Facebook is asked for fewer permissions on iOS.
+    UserDataController::iOS = iOS;
+    FacebookAPI::iOS = iOS;
     lostContextHandler_ = std::make_unique<LostContextHandler>([this] { resumeRenderer(); });
     lostContextHandler_->connect();
 }

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "farming/screens/FarmingScr.h"
+#include "screens/gifts/GiftsScr.h"
 #include "screens/levelslist/LevelsListMenuScr.h"
+#include "screens/login/LoginMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
 #include "screens/multiplayer/ChallengeAfterEndScreen.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
@@ -12,6 +14,7 @@
 #include "screens/multiplayer/NewChallengeScreen.h"
 #include "screens/multiplayer/PublicRoomMenuScr.h"
 #include "screens/options/OptionsScr.h"
+#include "screens/register/RegisterMenuScr.h"
 #include "siege/SiegeScr.h"
 #include "ui/screen/ScreenController.h"
 
@@ -19,6 +22,9 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
     scrCtrl.registerScreen(ScreenIds::MAINMENU_SCREEN, [] { return std::make_shared<MainMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::OPTIONS_SCREEN, [] { return std::make_shared<OptionsScr>(); });
     scrCtrl.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
+    scrCtrl.registerScreen(ScreenIds::LOGIN_SCREEN, [] { return std::make_shared<LoginMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::GIFTS_SCREEN, [] { return std::make_shared<GiftsScr>(); });
+    scrCtrl.registerScreen(ScreenIds::REGISTER_SCREEN, [] { return std::make_shared<RegisterMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::MULTIPLAYER_SCREEN,
                            [] { return std::make_shared<MultiplayerMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::NEW_CHALLENGE_SCREEN,

@@ -78,6 +78,8 @@ void Conf::resetToDefaults() {
     SIEGE_TIME_BASE_SPEED = fresh.SIEGE_TIME_BASE_SPEED;
     SIEGE_TIME_SPEED_PHYSICS = fresh.SIEGE_TIME_SPEED_PHYSICS;
     SIEGE_COEFF_DAMAGE_GLOBAL = fresh.SIEGE_COEFF_DAMAGE_GLOBAL;
+    GAME_WEB_URL = fresh.GAME_WEB_URL;
+    GAME_ICON_URL = fresh.GAME_ICON_URL;
     SIEGE_COEFF_DAMAGE_COLLISION = fresh.SIEGE_COEFF_DAMAGE_COLLISION;
     SIEGE_COEFF_DAMAGE_SPECIAL = fresh.SIEGE_COEFF_DAMAGE_SPECIAL;
     SIEGE_PROJECTILE_DURABILITY = fresh.SIEGE_PROJECTILE_DURABILITY;
@@ -179,6 +181,10 @@ void Conf::resolveAndApply(const json& config) {
     take("SIEGE_PROJECTILE_DURABILITY", SIEGE_PROJECTILE_DURABILITY);
     take("SIEGE_TREASURE_DURABILITY", SIEGE_TREASURE_DURABILITY);
     take("SIEGE_TREASURE_FORCE_TOLERANCE", SIEGE_TREASURE_FORCE_TOLERANCE);
+    for (auto [key, field] :
+         {std::pair{"GAME_WEB_URL", &GAME_WEB_URL}, std::pair{"GAME_ICON_URL", &GAME_ICON_URL}})
+        if (const json* value = find(values, key); value && value->is_string())
+            *field = value->get<std::string>();
 
     const json* items = find(config, "items");
     if (!items || !items->is_object()) return;

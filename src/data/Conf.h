@@ -63,6 +63,10 @@ public:
     double SIEGE_PROJECTILE_DURABILITY = 1;
     double SIEGE_TREASURE_DURABILITY = 0.25;
     double SIEGE_TREASURE_FORCE_TOLERANCE = 36;
+    // The game's web site, linked from the feed post of a claimed gift, and the post's picture.
+    // Optional in a configuration: one without them keeps these.
+    std::string GAME_WEB_URL = "https://tarvolin.invalid";
+    std::string GAME_ICON_URL = "https://tarvolin.invalid/images/fb/icon.png";
 
     // None until a configuration with "items" has been applied.
     std::shared_ptr<const PriceList> prices;

@@ -14,6 +14,7 @@
 #include "siege/game/SiegeSettingsSource.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
+#include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
@@ -40,7 +41,7 @@ void SiegeContext::init(GameMode mode) {
     camera_ = std::make_unique<SiegeCamera>(*this);
     input_ = std::make_unique<SiegeInputHandler>(*this);
     const bool sfx = !userDataCtrl || userDataCtrl->preferences().audio.sfxEnabled();
-    sounds_ = std::make_unique<SiegeSoundsController>(sfx);
+    sounds_ = std::make_unique<SiegeSoundsController>(nullptr, sfx, buildingAllowed);
     shooting_ = std::make_unique<ShootingContext>(*this);
     shooting_->logic = std::make_unique<ShootingLogic>(*this);
     shooting_->freeShooting = GameModes::freeShooting(mode);
@@ -120,6 +121,10 @@ void SiegeContext::leaveGame() { screen.leaveGame(); }
 
 void SiegeContext::alert(const std::string& message, std::function<void()> onOk) {
     screen.popAlerto(message, std::move(onOk));
+}
+
+void SiegeContext::updateInfoText() {
+    if (hud_ && hud_->shooting()) hud_->shooting()->updateInfoText();
 }
 
 void SiegeContext::checkFaceHit(SiegeObject& object) {

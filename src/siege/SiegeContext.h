@@ -55,6 +55,8 @@ public:
     Slingshot* slingshot() const;
     void setSlingshot(std::unique_ptr<Slingshot> slingshot);
     AdvancedAssetsManager& worldAssets() const { return GameContext::assets(); }
+    // The real time of the display frame being handled, seconds.
+    double realTimeDelta() const { return timeDelta; }
 
     // What the world asks of the game.
     TimeManager& time() override { return GameContext::time(); }
@@ -94,7 +96,7 @@ public:
     void leaveGame() override;
     bool hasHud() const override { return hud_ != nullptr; }
     void alert(const std::string& message, std::function<void()> onOk) override;
-    void updateInfoText() override {}
+    void updateInfoText() override;
     void checkFaceHit(SiegeObject& object) override;
     void setShowArrowOld(bool value) override;
     bool movingCamera() const override;

@@ -4,6 +4,8 @@
 #include "data/model/LevelFiles.h"
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
+#include "engine/help/Help.h"
+#include "engine/utils/DelayedCallForFrames.h"
 #include "global/AppContext.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -11,13 +13,19 @@
 #include "siege/SiegeContext.h"
 #include "siege/editor/AgendaLevel.h"
 #include "siege/editor/BuildingContext.h"
+#include "siege/editor/BuildingUndoManager.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/building/HudBuilding.h"
+#include "siege/hud/end/EndScreenPadSingleplayer.h"
+#include "siege/hud/pause/ShootingHelp.h"
+#include "siege/hud/pause/SiegePauseMenu.h"
+#include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
+#include "siege/preview/ThumbnailsHelper.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
@@ -25,6 +33,7 @@
 #include "ui/popups/Alerto.h"
 #include "ui/popups/Confirmo.h"
 #include "ui/screen/InterscreenData.h"
+#include "ui/screen/ShopOpener.h"
 
 std::shared_ptr<BaseScr> makeSiegeScreen() { return std::make_shared<SiegeScr>(); }
 
@@ -92,6 +101,26 @@ void SiegeScr::onProgress(float ratio) {
     }
 }
 
+void SiegeScr::wireShootingHud(SiegeContext& c) {
+    HudShooting* hud = c.hud() ? c.hud()->shooting() : nullptr;
+    if (!hud) return;
+    const Guard g = life_.guard();
+    hud->openPauseMenu = [this, g] {
+        if (g.alive()) pause();
+    };
+    // Back from the crash test: the editor's last step undone, so the level is as it was built.
+    if (BuildingContext* building = c.building())
+        hud->crashTestUndo = [building] {
+            BuildingUndoManager& history = *building->history;
+            if (!history.hasUndos()) return;
+            history.undo();
+            history.clearAfterIndex();
+        };
+    hud->saveWorldScreenshot = [&c](const std::string& name, double scale) {
+        ThumbnailsHelper::saveWorldScreenshot(c, name, static_cast<float>(scale));
+    };
+}
+
 void SiegeScr::startGame() {
     started_ = true;
     if (loading_) {
@@ -102,6 +131,14 @@ void SiegeScr::startGame() {
     c.init(gameMode);
     c.siegeSounds()->addAllSoundsFromAssetsManager(c.worldAssets());
     c.siegeSounds()->addAllSoundsFromAssetsManager(c.assetsUI());
+    if (appContext->assets) {
+        auto menu = std::make_shared<SiegePauseMenu>(
+            *appContext->assets, [this] { onButtonShop(); }, [this] { onButtonExit(); });
+        menu->onHiddenCallback = [this] { unpause(); };
+        menu->autohide = false;
+        pauseMenu_ = c.hud()->layer().addChild(menu);
+    }
+    wireShootingHud(c);
     c.input()->on<InputEvent>(
         InputEvent::VOID_MOVE, [this](InputEvent& e) { onSlide(e); }, life_.guard());
     c.input()->on<InputEvent>(
@@ -130,8 +167,55 @@ void SiegeScr::startGame() {
         c.setBuildMode(false);
     }
     playGameMusic();
+    if (gameMode == GameMode::SINGLEPLAYER && c.campaignMapMeta && c.hud())
+        c.hud()->shooting()->setTip(c.campaignMapMeta->tip);
+    showModeHelp();
     c.world()->graphics().updateBackground(0);
     fadeCurtain(CURTAIN_START, false);
+}
+
+void SiegeScr::showModeHelp() {
+    const HelpVO* tip = nullptr;
+    switch (gameMode) {
+        case GameMode::SINGLEPLAYER:
+            if (context_->campaignMapMeta && context_->campaignMapMeta->levelNum == 1)
+                tip = &Help::SIEGE_TRAIN;
+            break;
+        case GameMode::CHALLENGE: tip = &Help::SIEGE_PRIVATE; break;
+        case GameMode::PUBLIC:
+        case GameMode::PUBLIC_CREATE: tip = &Help::SIEGE_PUBLIC; break;
+        default: break;
+    }
+    if (!tip || !appContext->help) return;
+    DelayedCallForFrames::schedule(
+        [this, tip] {
+            if (leaving_ || !appContext->help) return;
+            HelpTipsPopup* shown = appContext->help->show(*tip, {}, false, [this, g = life_.guard()] {
+                if (g.alive()) showHowToPlay();
+            });
+            if (auto* popup = dynamic_cast<PopupBase*>(shown)) registerPopup(popup);
+        },
+        1, life_.guard());
+}
+
+void SiegeScr::showHowToPlay() {
+    if (leaving_ || howToPlay_ || !context_ || !stage()) return;
+    SiegeContext& c = *context_;
+    Point target{0, 0};
+    if (Slingshot* s = c.slingshot()) {
+        const Point centre = s->getCenterWorldPosition();
+        target = c.world()->graphics().localToGlobal({centre.x, -centre.y});
+    }
+    auto help = std::make_shared<ShootingHelp>(c.uiJuggler(), c.assetsUI(),
+                                               static_cast<float>(appContext->scaleFactor()), target);
+    help->context = &c;
+    help->onClosed = [this, g = life_.guard()] {
+        if (!g.alive()) return;
+        howToPlay_ = nullptr;
+        if (context_) context_->setPaused(false);
+    };
+    c.setPaused(true);
+    howToPlay_ = c.hud()->layer().addChild(help);
 }
 
 void SiegeScr::playGameMusic() {
@@ -204,7 +288,8 @@ void SiegeScr::registerPopup(PopupBase* popup) {
     popup->addDeathListener([this, popup, g = life_.guard()] {
         if (!g.alive() || popup_ != popup) return;
         popup_ = nullptr;
-        if (context_) context_->setPaused(false);
+        // The how-to-play overlay that follows a tip keeps the game paused.
+        if (context_ && !howToPlay_) context_->setPaused(false);
     });
 }
 
@@ -228,19 +313,68 @@ PopupBase* SiegeScr::popConfirmo(const std::string& text, std::function<void()> 
     return c;
 }
 
-void SiegeScr::showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid) {
-    const int bananas = paid.base_bananas + paid.reward1 + paid.reward2 + paid.reward3;
-    const std::string stars = result.stars == 1 ? "1 star" : std::to_string(result.stars) + " stars";
-    popAlerto((result.stars ? "Well done! " + stars : std::string("No stars this time")) +
-                  "\nYou earn: " + std::to_string(bananas) + " bananas",
-              [this, g = life_.guard()] {
-                  if (g.alive()) leaveGame();
-              });
+std::shared_ptr<EndScreenPad> SiegeScr::showCampaignEnd(const ShootingGameResult& result,
+                                                        const SiegeSingleplayerRewards& paid) {
+    if (!context_ || !context_->hud()) return nullptr;
+    auto end = std::make_shared<EndScreenPadSingleplayer>(
+        result, *context_,
+        [this, g = life_.guard()] {
+            if (g.alive()) leaveGame();
+        },
+        paid);
+    context_->hud()->layer().addChild(end);
+    return end;
 }
 
 void SiegeScr::onButtonShop() {
-    // The shop overlay is registered by the application; without it the game simply resumes.
+    if (!context_ || shopCover_) return;
+    if (pauseMenu_) pauseMenu_->animateOut();
+    context_->setPaused(true);
+    ShopOpener* opener = ShopOpener::current();
+    std::shared_ptr<BaseScr> shop = opener && stage() ? opener->shop(*appContext) : nullptr;
+    if (!shop) {
+        // Without a shop to show, the game simply goes on.
+        context_->setPaused(false);
+        return;
+    }
+    auto cover = std::make_shared<Sprite>();
+    auto* dim = cover->add<Quad>(static_cast<float>(stage()->stageWidth()),
+                                 static_cast<float>(stage()->stageHeight()), 0x000000);
+    dim->setAlpha(0.5f);
+    BaseScr* raw = cover->addChild(shop);
+    raw->on(
+        EventType::BACK, [this] { closeShop(); }, life_.guard());
+    shopCover_ = cover;
+    context_->hud()->setVisible(false);
+    addChild(cover);
+}
+
+void SiegeScr::closeShop() {
+    if (!shopCover_ || !context_) return;
+    context_->setPaused(false);
+    std::shared_ptr<DisplayObject> cover = std::move(shopCover_);
+    cover->removeFromParent(true);
+    Hud& hud = *context_->hud();
+    hud.setVisible(true);
+    // The HUD of the current kind of play comes back with its entry, as when that play began.
+    if (context_->buildMode()) {
+        if (HudBuilding* building = hud.building()) building->animateIn();
+    } else if (HudShooting* shooting = hud.shooting()) {
+        shooting->animateIn();
+    }
+}
+
+void SiegeScr::pause() {
+    if (!pauseMenu_ || pauseMenu_->busy || !context_) return;
+    context_->setPaused(true);
+    if (appContext->musicCtrl) appContext->musicCtrl->pause();
+    pauseMenu_->animateIn();
+}
+
+void SiegeScr::unpause() {
     if (context_) context_->setPaused(false);
+    if (appContext && appContext->musicCtrl) appContext->musicCtrl->unpause();
+    if (pauseMenu_) pauseMenu_->animateOut();
 }
 
 void SiegeScr::onButtonExit() {
@@ -253,6 +387,7 @@ void SiegeScr::onButtonExit() {
         leaveGame();
         return;
     }
+    if (pauseMenu_) pauseMenu_->animateOut();
     popConfirmo(
         std::string(GameModes::exitConfirmationText(gameMode)),
         [this] {
@@ -261,11 +396,18 @@ void SiegeScr::onButtonExit() {
             else
                 leaveGame();
         },
-        [this] { context_->setPaused(false); });
+        [this] { unpause(); });
 }
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    // The shop and the weapon dialog over the game hear the key themselves; the game asks nothing.
+    if (shopCover_) return;
+    if (Hud* hud = context_ ? context_->hud() : nullptr; hud && hud->shooting()->weaponDialogOpen()) return;
+    if (auto end = context_->shooting()->logic->endScreen.lock(); end && end->alive()) {
+        end->onOk();
+        return;
+    }
     if (context_ && context_->buildMode() && context_->building()) {
         if (context_->building()->hasSelection())
             context_->building()->logic->deselectObject();
@@ -273,7 +415,15 @@ void SiegeScr::onBackButton() {
             hud->building()->onButtonExit();
         return;
     }
+    if (context_ && context_->hud()) {
+        context_->hud()->shooting()->onButtonExit();
+        return;
+    }
     onButtonExit();
+}
+
+void SiegeScr::onUserDataUpdated() {
+    if (context_ && context_->hud()) context_->hud()->shooting()->onUserDataUpdated();
 }
 
 void SiegeScr::leaveGame() {
@@ -286,6 +436,7 @@ void SiegeScr::leaveGame() {
         appContext->musicCtrl->unpause();
         appContext->musicCtrl->removeTrack("game");
     }
+    if (pauseMenu_) pauseMenu_->animateOut();
     fadeCurtain(CURTAIN_LEAVE, true, [this, g = life_.guard()] {
         if (!g.alive()) return;
         Event e(nextScrID.value_or("back"));

@@ -18,10 +18,13 @@
 #include "ui/screen/ScreenRouteTargets.h"
 
 class DisplayObject;
+class EndScreenPad;
 class InputEvent;
 class LoadingAnimation;
 class PopupBase;
 class SiegeContext;
+class SiegePauseMenu;
+class ShootingHelp;
 
 class SiegeScr : public BaseScr, public SiegeLaunchTarget {
 public:
@@ -52,20 +55,29 @@ public:
     void leaveGame();
     void onButtonShop();
     void onButtonExit();
+    // The pause menu's pause: ignored while the menu is busy.
+    void pause();
+    // Resumes the game and the music and hides the pause menu.
+    void unpause();
     PopupBase* popAlerto(const std::string& message, std::function<void()> then = {});
     // A server's refusal, in the game's own message popup.
     void popError(const std::string& message, std::function<void()> callback = {}) override;
     using BaseScr::popError;
     PopupBase* popConfirmo(const std::string& text, std::function<void()> onOk,
                            std::function<void()> onCancel, float widthPercent = 60, bool yesNo = false);
-    // The end of a campaign game: what was won and paid, and a way on.
-    void showCampaignEnd(const ShootingGameResult& result, const SiegeSingleplayerRewards& paid);
+    // The end screen of a campaign game, on the HUD: what was won and paid, and the ways on.
+    std::shared_ptr<EndScreenPad> showCampaignEnd(const ShootingGameResult& result,
+                                                  const SiegeSingleplayerRewards& paid);
 
     SiegeContext* context() const { return context_.get(); }
     bool gameStarted() const { return started_; }
     bool leaving() const { return leaving_; }
     PopupBase* currentPopup() const { return popup_; }
+    SiegePauseMenu* pauseMenu() const { return pauseMenu_; }
+    // The how-to-play overlay while it is up.
+    ShootingHelp* howToPlay() const { return howToPlay_; }
     void onBackButton() override;
+    void onUserDataUpdated() override;
     void dispose() override;
 
 protected:
@@ -74,15 +86,24 @@ protected:
 private:
     void onProgress(float ratio);
     void startGame();
+    // What the shooting HUD does through the screen: the pause menu, the crash test's undo and
+    // the preview of a saved level.
+    void wireShootingHud(SiegeContext& c);
     void registerPopup(PopupBase* popup);
     void onSlide(InputEvent& e);
     void onPinch(InputEvent& e);
     void fadeCurtain(double seconds, bool in, std::function<void()> then = {});
     void playGameMusic();
+    void showModeHelp();
+    void showHowToPlay();
+    void closeShop();
 
     std::unique_ptr<SiegeContext> context_;
     LoadingAnimation* loading_ = nullptr;
     PopupBase* popup_ = nullptr;
+    SiegePauseMenu* pauseMenu_ = nullptr;
+    ShootingHelp* howToPlay_ = nullptr;
+    std::shared_ptr<DisplayObject> shopCover_;
     float shownProgress_ = 0;
     bool started_ = false;
     bool leaving_ = false;

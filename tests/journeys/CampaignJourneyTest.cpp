@@ -11,6 +11,7 @@
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
+#include "journeys/SiegeVisit.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Files.h"
 #include "screens/levelslist/LevelButton.h"
@@ -27,6 +28,8 @@
 #include "ui/component/LevelPreview.h"
 #include "ui/screen/ScreenController.h"
 
+using namespace SiegeVisit;
+
 namespace {
 
 UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
@@ -42,15 +45,6 @@ LevelsListMenuScr& openMap(Game& game) {
     auto* map = active<LevelsListMenuScr>();
     EXPECT_NE(map, nullptr);
     return *map;
-}
-
-SiegeScr& waitForGame(Game& game) {
-    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i)
-        game.frames(1);
-    SiegeScr* siege = active<SiegeScr>();
-    EXPECT_TRUE(siege && siege->gameStarted());
-    game.wait(1.2);
-    return *siege;
 }
 
 // Pulls the band back from its centre and lets go, as a finger does.
@@ -85,11 +79,8 @@ const LevelButton& button(LevelsListMenuScr& map, int levelNum) {
     return *map.levelButtons().front();
 }
 
-// Closes the message popups and tips that are up, one after another.
-void dismissPopups(Game& game) {
-    game.wait(0.6);
-    while (game.find("(tap to continue)")) game.tap("(tap to continue)").wait(0.6);
-}
+// Waits for the end screen's buttons and goes on to the map.
+void continueFromTheEndScreen(Game& game) { game.waitFor("continue", 12).wait(1.2).tap("continue"); }
 
 void tapAt(Game& game, const DisplayObject& object) {
     const Point c = object.getBounds(nullptr).center();
@@ -115,15 +106,15 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     EXPECT_EQ(siege.gameMode, GameMode::SINGLEPLAYER);
     EXPECT_EQ(siege.initMapData.levelNum, 1);
     ASSERT_TRUE(siege.initMapData.campaignMeta);
+    readTheLessons(game);
 
     pullAndRelease(game, siege);
     EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u);
     game.wait(0.5);
     knockDownTheBananas(game, siege);
-    game.waitFor("(tap to continue)", 5);
-    EXPECT_TRUE(game.find("Well done! 3 stars\nYou earn: " + std::to_string(user().getBananas() - bananas) +
-                          " bananas"));
-    game.tap("(tap to continue)");
+    game.waitFor("endScreen", 5);
+    for (const char* star : {"star1", "star2", "star3"}) game.waitFor(star, 6);
+    continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
 
     LevelsListMenuScr& after = *active<LevelsListMenuScr>();
@@ -145,7 +136,7 @@ TEST(CampaignJourney, ANewPlayerShootsWinsLevelOneAndKeepsItAfterARestart) {
     pullAndRelease(game, replay);
     game.wait(0.5);
     knockDownTheBananas(game, replay);
-    game.waitFor("(tap to continue)", 5).wait(0.5).tap("(tap to continue)");
+    continueFromTheEndScreen(game);
     game.waitFor("level2").wait(1.5);
     EXPECT_EQ(user().getBananas() - before, Conf::ig().REWARD_FOR_SINGLE);
     EXPECT_EQ(user().getCampaignMapData(1).records.stars, 3u);
@@ -159,18 +150,18 @@ TEST(CampaignJourney, AGameLostWithFiveShotsChangesNoStarsAndOpensNothing) {
     const int bananas = user().getBananas();
     game.tap("level1");
     SiegeScr& siege = waitForGame(game);
+    readTheLessons(game);
     // Five soft shots that drop short of the tower.
-    for (int shot = 0; shot < 5 && !game.find("(tap to continue)"); ++shot) {
+    for (int shot = 0; shot < 5 && !game.find("endScreen"); ++shot) {
         const Point c = siege.context()->slingshot()->strings->localToGlobal({0, 0});
         game.drag(c.x, c.y, c.x - 30, c.y - 10, 0.3).wait(5);
     }
-    game.waitFor("(tap to continue)", 20).wait(0.5);
+    game.waitFor("endScreen", 20);
     // A finished game pays its base reward even without stars.
     const int paid = user().getBananas() - bananas;
     EXPECT_EQ(paid, Conf::ig().REWARD_FOR_SINGLE);
-    EXPECT_TRUE(game.find("No stars this time\nYou earn: " + std::to_string(paid) + " bananas"))
-        << ::testing::PrintToString(game.visibleTexts());
-    game.tap("(tap to continue)");
+    continueFromTheEndScreen(game);
+    EXPECT_FALSE(game.find("star1"));
     game.waitFor("level1").wait(1.5);
     EXPECT_EQ(user().campaignProgress(), 1);
     EXPECT_EQ(user().getCampaignMapData(1).records.stars, 0u);

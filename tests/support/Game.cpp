@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "global/Log.h"
+#include "platform/controls/Control.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/TextField.h"
@@ -97,6 +100,8 @@ Game& Game::frames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::advance(FRAME * 1000);
         main_->frame(FRAME, false);
+        // Controls lay themselves out when drawn, as every frame on screen would.
+        layOutControls();
     }
     return *this;
 }
@@ -112,7 +117,16 @@ Game& Game::waitFor(std::string_view what, double timeout) {
     return *this;
 }
 
+void Game::layOutControls() const {
+    std::vector<std::shared_ptr<DisplayObject>> controls;
+    walk(&main_->engine().stage(), [&](DisplayObject* o) {
+        if (dynamic_cast<Control*>(o) && showing(o)) controls.push_back(o->self());
+    });
+    for (const auto& c : controls) static_cast<Control*>(c.get())->validate();
+}
+
 DisplayObject* Game::find(std::string_view what) const {
+    layOutControls();
     DisplayObject* found = nullptr;
     walk(&main_->engine().stage(), [&](DisplayObject* o) {
         if (found || !showing(o)) return;
@@ -176,6 +190,29 @@ Game& Game::drag(float fx, float fy, float tx, float ty, double seconds) {
 Game& Game::pressBack() {
     main_->engine().stage().key(EventType::KEY_DOWN, Key::back);
     return frames(1);
+}
+
+Game& Game::type(const std::string& text) {
+    main_->engine().stage().text(text);
+    return frames(1);
+}
+
+Game& Game::pressKey(Key key) {
+    main_->engine().stage().key(EventType::KEY_DOWN, key);
+    return frames(1);
+}
+
+Game& Game::waitForReply(std::string_view what, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!find(what)) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "never showed: " << what;
+            return *this;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    return *this;
 }
 
 Bitmap Game::picture() {

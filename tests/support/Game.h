@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "platform/display/Touch.h"
 #include "platform/host/Bitmap.h"
 #include "platform/services/ServicesSettings.h"
 
@@ -47,6 +48,11 @@ public:
     Game& touch(float x, float y);
     Game& drag(float fromX, float fromY, float toX, float toY, double seconds = 0.3);
     Game& pressBack();
+    // Types into whatever has the keyboard's focus, as the keyboard would.
+    Game& type(const std::string& text);
+    Game& pressKey(Key key);
+    // As waitFor, for a reply of a real server: each frame also lets a little real time pass.
+    Game& waitForReply(std::string_view nameOrText, double realSeconds = 10);
 
     // The visible thing with that name or text, or none.
     DisplayObject* find(std::string_view nameOrText) const;
@@ -67,6 +73,7 @@ public:
     const std::filesystem::path& storage() const { return storage_; }
 
 private:
+    void layOutControls() const;
     void launch();
     void shutdown();
 

@@ -88,7 +88,11 @@ std::optional<GameReply> DevWorld::handle(const std::string& path, const Form& f
     // A registration makes the player that the journal of the same request belongs to.
     if (sync != form.end() && !syncResult) {
         const auto now = tokenUser(token);
-        if (now && *now > 0 && users_.count(*now)) syncResult = applyJournal(users_[*now], sync->second);
+        if (now && *now > 0 && users_.count(*now)) {
+            syncResult = applyJournal(users_[*now], sync->second);
+            // The new player's record answers as it stands after the journal.
+            if (*syncResult && !reply.refused()) reply.data = users_[*now].toJson();
+        }
     }
     if (sync != form.end()) reply.syncResult = syncResult.value_or(0);
     return reply;
@@ -184,10 +188,13 @@ GameReply DevWorld::userRegister(Call& call) {
         codes.push_back(Code::USERNAME_CHARACTERS);
     else if (userByName(name))
         codes.push_back(Code::USERNAME_TAKEN);
+    // An iOS device registers without an address.
+    const auto journal = parseObject(field(call.form, "syncData"));
+    const bool fromIOS = journal && textAt(*journal, "os") == "iOS";
     if (facebookId.empty()) {
-        if (email.empty())
+        if (email.empty() && !fromIOS)
             codes.push_back(Code::EMAIL_REQUIRED);
-        else if (email.find('@') == std::string::npos)
+        else if (!email.empty() && email.find('@') == std::string::npos)
             codes.push_back(Code::EMAIL_INVALID);
         if (password.empty())
             codes.push_back(Code::PASSWORD_REQUIRED);

@@ -13,6 +13,11 @@
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/SiegeSoundsController.h"
+#include "siege/hud/Hud.h"
+#include "siege/hud/end/EndScreenPad.h"
+#include "siege/hud/shooting/HudShooting.h"
+#include "siege/hud/weapons/ProjectilesMenu.h"
+#include "siege/hud/weapons/ProjectilesMenuItem.h"
 #include "siege/input/InputEvent.h"
 #include "siege/input/SiegeInputHandler.h"
 #include "siege/physics/adapter/PhysicalObject.h"
@@ -27,6 +32,16 @@
 
 namespace {
 constexpr unsigned MIN_1STAR_SHOTS = 5;
+}
+
+HudShooting* ShootingLogic::hud() const {
+    Hud* frame = context_.hud();
+    return frame ? frame->shooting() : nullptr;
+}
+
+ProjectilesMenu* ShootingLogic::menu() const {
+    HudShooting* h = hud();
+    return h ? h->projectilesMenu() : nullptr;
 }
 
 ShootingLogic::ShootingLogic(SiegeContext& context) : context_(context) {
@@ -53,6 +68,15 @@ void ShootingLogic::enable() {
     Log::print("SHOOTING MODE");
     ShootingContext& s = *context_.shooting();
     if (SiegeWorld* w = context_.world()) s.scoreMax = w->targetsCount;
+    if (ProjectilesMenu* m = menu()) {
+        m->onProjectileSelectedCallback = [this, g = life_.guard()](const siege::ProjectileVO& vo) {
+            if (g.alive()) selectProjectile(static_cast<int>(vo.ID));
+        };
+    }
+    if (HudShooting* h = hud()) {
+        h->setCanShoot(true);
+        h->animateIn();
+    }
     if (!enabled_) {
         SiegeInputHandler& in = *context_.input();
         in.on<InputEvent>(
@@ -68,6 +92,7 @@ void ShootingLogic::enable() {
 
 void ShootingLogic::disable() {
     enabled_ = false;
+    if (ProjectilesMenu* m = menu()) m->onProjectileSelectedCallback = nullptr;
     context_.input()->removeEventListeners(InputEvent::SLIDE_MONKEY);
     context_.input()->removeEventListeners(InputEvent::RELEASE);
     context_.input()->removeEventListeners(InputEvent::TAP);
@@ -79,6 +104,7 @@ void ShootingLogic::onGameStart() {
     ended_ = false;
     timerOn_ = false;
     context_.shooting()->setShootingAllowed(true);
+    if (HudShooting* h = hud()) h->setCanShoot(true);
     if (!selectedProjectile_) selectProjectile(selectedWeapon);
 }
 
@@ -127,6 +153,8 @@ void ShootingLogic::onTap(InputEvent& e) {
 void ShootingLogic::shootProjectile(double angle, double power) {
     if (!selectedProjectile_) return;
     ShootingContext& s = *context_.shooting();
+    if (context_.gameMode == GameMode::SINGLEPLAYER)
+        if (HudShooting* h = hud()) h->updateInfoTextToStars();
     Log::print("shot " + std::to_string(selectedWeapon) + " at " + std::to_string(angle) + ", " +
                std::to_string(power));
     if (s.gameResult.shotsCount == 0) {
@@ -138,6 +166,7 @@ void ShootingLogic::shootProjectile(double angle, double power) {
     Projectile& p =
         context_.world()->shootProjectile(std::move(selectedProjectile_), launch.x, launch.y, angle, power);
     s.onShot(p);
+    if (HudShooting* h = hud()) h->onShot();
     if (slingshot) slingshot->releaseProjectile();
     s.flyingProjectile = &p;
     s.abilityAwaits = p.hasActiveAbility();
@@ -153,7 +182,13 @@ void ShootingLogic::shootProjectile(double angle, double power) {
         p.guard());
     if (!s.freeShooting && context_.userDataCtrl) {
         // The straw is never used up, so a supply-spending game always has a weapon.
-        if (context_.userDataCtrl->offsetProjectileSupplyCount(selectedWeapon, -1) <= 0) selectedWeapon = 1;
+        const int left = context_.userDataCtrl->offsetProjectileSupplyCount(selectedWeapon, -1);
+        ProjectilesMenu* m = menu();
+        if (m) m->updateUserData(context_.userDataCtrl);
+        if (left <= 0) {
+            const ProjectilesMenuItem* next = m ? m->selectFirstAvailableItem() : nullptr;
+            selectedWeapon = next && next->active() ? static_cast<int>(next->vo.ID) : 1;
+        }
     }
     selectProjectile(selectedWeapon);
     PhysicsUtils::setInstantSleep(false);
@@ -198,6 +233,7 @@ void ShootingLogic::surrender() {
     s.gameResult.shotsCount = ShootingGameResult::SURRENDERED_SHOTS;
     s.gameResult.shotsList.clear();
     s.gameResult.surrendered = true;
+    if (HudShooting* h = hud()) h->hideScore();
     // A surrender during the wait after the last target takes the place of that end.
     pendingEnd_.reset();
     endGame();
@@ -214,6 +250,8 @@ void ShootingLogic::endGame() {
     s.setShootingAllowed(false);
     Log::print("The game is ending");
     timerOn_ = false;
+    if (auto shown = endScreen.lock()) shown->die();
+    endScreen.reset();
     SiegeScr& screen = context_.screen;
     switch (context_.gameMode) {
         case GameMode::SINGLEPLAYER: campaignEnd(); break;
@@ -225,7 +263,13 @@ void ShootingLogic::endGame() {
         case GameMode::REBUILDING:
             screen.popConfirmo(
                 "Reset the level?", [&screen] { screen.restartInitLevel(); },
-                [&screen] { screen.leaveGame(); }, 60, true);
+                [this, &screen] {
+                    if (HudShooting* h = hud())
+                        h->onButtonBack();
+                    else
+                        screen.leaveGame();
+                },
+                60, true);
             return;
         case GameMode::CHALLENGE: challengeEnd(false); break;
         case GameMode::PUBLIC: challengeEnd(true); break;
@@ -258,7 +302,7 @@ void ShootingLogic::campaignEnd() {
                               : (meta ? meta->levelNum : 0);
         user->campaignLevelFinished(level, result);
     }
-    context_.screen.showCampaignEnd(result, paid);
+    endScreen = context_.screen.showCampaignEnd(result, paid);
 }
 
 void ShootingLogic::challengeEnd(bool isPublic) {
@@ -340,6 +384,7 @@ void ShootingLogic::publishEnd() {
 
 void ShootingLogic::closingSteps() {
     if (MusicController* music = context_.appContext().musicCtrl) music->stopCurrentTrack();
+    if (HudShooting* h = hud()) h->setCanShoot(false);
     TimeManager* clock = &context_.time();
     context_.uiJuggler()
         .tween(life_.guard(), clock, SLOW_DOWN_TIME)

@@ -11,7 +11,10 @@
 #include "platform/core/Lifetime.h"
 #include "siege/world/projectiles/ProjectileVO.h"
 
+class EndScreenPad;
+class HudShooting;
 class InputEvent;
+class ProjectilesMenu;
 class Projectile;
 class SiegeContext;
 
@@ -42,6 +45,8 @@ public:
     // What the last campaign end paid; none before.
     std::optional<SiegeSingleplayerRewards> paidRewards;
     int selectedWeapon = 1;
+    // The campaign end screen while it is shown.
+    std::weak_ptr<EndScreenPad> endScreen;
 
 private:
     void onModeChange();
@@ -58,6 +63,8 @@ private:
     void publishEnd();
     void askOutOfAmmo();
     void closingSteps();
+    HudShooting* hud() const;
+    ProjectilesMenu* menu() const;
 
     SiegeContext& context_;
     std::unique_ptr<Projectile> selectedProjectile_;

@@ -148,11 +148,16 @@ void SiegeObject::update() {
     if (disposed_) return error("update() called on disposed SiegeObject");
     if (!graphics || !physics) return;
     x_ = physics->x();
-    graphics->setX(static_cast<float>(x_) + graphics->offsetX);
     y_ = physics->y();
-    graphics->setY(static_cast<float>(-y_) + graphics->offsetY);
     rotation_ = physics->rotation();
-    graphics->setRotation(static_cast<float>(-rotation_));
+    placeDisplay();
+}
+
+void SiegeObject::placeDisplay() {
+    if (!graphics || !physics) return;
+    graphics->setX(static_cast<float>(physics->x()) + graphics->offsetX);
+    graphics->setY(static_cast<float>(-physics->y()) + graphics->offsetY);
+    graphics->setRotation(static_cast<float>(-physics->rotation()));
 }
 
 void SiegeObject::setDamageState(int state, bool particleBurst, bool silent) {

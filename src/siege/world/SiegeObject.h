@@ -67,6 +67,8 @@ public:
     virtual void playSoundDamaged() {}
     virtual void playSoundDead();
     void update();
+    // Puts the display where the body is, without touching what the game knows of the object.
+    void placeDisplay();
     virtual std::string toString() const { return "[" + typeName + "#" + std::to_string(uid_) + "]"; }
 
     virtual Projectile* asProjectile() { return nullptr; }

@@ -35,6 +35,8 @@ SiegeObject& SiegeWorld::addObject(std::unique_ptr<SiegeObject> object, double x
     o.setUid(static_cast<unsigned>(objectsUIDManager_.next()));
     if (o.graphics) graphics_->addChildToLayer(GraphicalWorld::LAYER_GAME_DYNAMIC, o.graphics);
     physics_->addChild(*o.physics);
+    // Shown in place at once, even when the game starts paused under a tip.
+    o.placeDisplay();
     objects_.push_back(std::move(object));
     o.onAppear();
     objectsCount += 1;

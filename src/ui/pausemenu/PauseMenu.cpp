@@ -71,10 +71,16 @@ UIButtonBase* PauseMenu::addButton(const std::string& labelText, std::function<v
     return raw;
 }
 
+// Busy for a second after the latest change: an earlier change's second ends nothing.
 void PauseMenu::markBusy() {
     busy = true;
+    const int change = ++changes_;
     juggler().delayedCall(
-        BUSY_TIME, [this] { busy = false; }, guard());
+        BUSY_TIME,
+        [this, change] {
+            if (change == changes_) busy = false;
+        },
+        guard());
 }
 
 void PauseMenu::animateIn() {

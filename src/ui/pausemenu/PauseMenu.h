@@ -49,4 +49,5 @@ private:
     Juggler* _juggler = nullptr;
     std::vector<UIButtonBase*> buttons;
     bool added_ = false;
+    int changes_ = 0;
 };

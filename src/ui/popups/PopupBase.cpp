@@ -60,8 +60,10 @@ PopupBase* PopupBase::addTo(std::shared_ptr<PopupBase> popup, DisplayObjectConta
     if (modal) {
         const Stage* stage = parent->stage();
         const bool onStage = parent == stage;
-        auto dimmer = std::make_shared<Quad>(onStage ? stage->stageWidth() : parent->width(),
-                                             onStage ? stage->stageHeight() : parent->height(), 0x000000);
+        // The parent's own size: a turned or scaled parent turns and scales the popup with it.
+        const Rect own = parent->getBounds(parent);
+        auto dimmer = std::make_shared<Quad>(onStage ? stage->stageWidth() : own.width,
+                                             onStage ? stage->stageHeight() : own.height, 0x000000);
         dimmer->setAlpha(0);
         parent->addChild(dimmer);
         Juggler& j = popup->juggler();
@@ -96,8 +98,9 @@ void PopupBase::onStageChanged(bool onStage) {
         parentWidth = static_cast<float>(s->stageWidth());
         parentHeight = static_cast<float>(s->stageHeight());
     } else {
-        parentWidth = parent()->width();
-        parentHeight = parent()->height();
+        const Rect own = parent()->getBounds(parent());
+        parentWidth = own.width;
+        parentHeight = own.height;
     }
     setPosition(DisplayObjects::half(parentWidth), DisplayObjects::half(parentHeight));
     initContent();

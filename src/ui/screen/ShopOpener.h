@@ -31,7 +31,7 @@ public:
         return nullptr;
     }
     // The dialog that unlocks a weapon and sells its supply, over the siege game; its pictures come
-    // from `assets`. It never removes itself.
+    // from `assets`. Once closed it takes itself off its parent, then calls onClose.
     virtual std::shared_ptr<DisplayObject> weaponBuy(AppContext& /*context*/, const ProjectileVO& /*weapon*/,
                                                      AdvancedAssetsManager& /*assets*/,
                                                      std::function<void()> /*onClose*/) {

@@ -94,6 +94,15 @@ TEST_F(FarmingScreenTest, TheExitQuestionFreezesTheGameAndOkLeavesWithoutPay) {
     Confirmo* question = find<Confirmo>(screen);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(ui->shows(FarmingScr::EXIT_QUESTION));
+    // Laid out in the portrait frame, inside the stage, with its dimmer over the whole of it.
+    const Rect onStage = question->getBounds(nullptr);
+    const Stage& st = ui->stage();
+    EXPECT_GE(onStage.x, 0);
+    EXPECT_GE(onStage.y, 0);
+    EXPECT_LE(onStage.x + onStage.width, st.stageWidth());
+    EXPECT_LE(onStage.y + onStage.height, st.stageHeight());
+    EXPECT_GT(onStage.height, onStage.width) << "turned with the frame: long along the stage's height";
+    EXPECT_NEAR(onStage.y + onStage.height / 2, st.stageHeight() / 2.0, 2) << "centred across the frame";
     ui->tap(*question->cancelButton());
     ui->wait(0.5);
     EXPECT_FALSE(screen->exitConfirVisible());

@@ -51,8 +51,9 @@ TEST_F(LevelEditorTest, WithOnlyTheAgendaItOpensThePlayersRebuiltLevel) {
 }
 
 TEST_F(LevelEditorTest, AnAgendaWithoutAReadableLevelIsReportedAndLeft) {
-    between.buildingAgenda.levelNum = 7;
-    ui->expectError("cannot read data/maps/single/007");
+    // No campaign level has this number, and the player never rebuilt it.
+    between.buildingAgenda.levelNum = 999;
+    ui->expectError("cannot read data/maps/single/999");
     open(std::nullopt);
     EXPECT_FALSE(screen->gameStarted());
     EXPECT_TRUE(ui->shows(std::string(ErrorTexts::message(ErrorTexts::GENERAL))));

@@ -16,7 +16,10 @@
 #include "siege/hud/TempButton.h"
 #include "siege/hud/shooting/HudShooting.h"
 #include "siege/input/SiegeInputHandler.h"
+#include "siege/physics/adapter/PhysicalObject.h"
 #include "siege/slingshot/Slingshot.h"
+#include "siege/world/LevelMapData.h"
+#include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/projectiles/Projectile.h"
 #include "ui/UiStage.h"
@@ -114,6 +117,22 @@ TEST_F(SiegeScrTest, TheHudShowsTheModeHudOfTheKindOfPlay) {
     Hud& hud = *screen->context()->hud();
     EXPECT_EQ(hud.building(), nullptr);
     EXPECT_EQ(hud.current(), hud.shooting());
+}
+
+// A level shows in place as soon as it is built, even while the game stands paused under a tip
+// and the world has not yet run a frame.
+TEST_F(SiegeScrTest, ALevelLoadedWhilePausedShowsEveryObjectInPlace) {
+    open(GameMode::SINGLEPLAYER);
+    SiegeContext& c = *screen->context();
+    c.setPaused(true);
+    c.world()->loadLevel(LevelMapData::toLevelLists(fixtureLevel()));
+    ASSERT_EQ(c.world()->objects().size(), 4u);
+    for (const auto& o : c.world()->objects()) {
+        ASSERT_TRUE(o->graphics);
+        EXPECT_NEAR(o->graphics->x() - o->graphics->offsetX, o->physics->x(), 0.01);
+        EXPECT_NEAR(o->graphics->y() - o->graphics->offsetY, -o->physics->y(), 0.01);
+        EXPECT_NEAR(o->graphics->rotation(), -o->physics->rotation(), 1e-4);
+    }
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ public:
     void checkFaceHit(SiegeObject& object) override;
     void setShowArrowOld(bool) override {}
     bool movingCamera() const override { return false; }
-    SiegeSounds& sounds() override { return sounds_; }
+    SiegeSounds& sounds() override { return soundsOverride ? *soundsOverride : sounds_; }
+    // What plays the world's sounds instead of silence, when set.
+    SiegeSounds* soundsOverride = nullptr;
 
 private:
     struct Registration {

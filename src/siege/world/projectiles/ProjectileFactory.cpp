@@ -148,6 +148,11 @@ std::string ProjectileFactory::getName(int id, const SiegeSettings& settings) {
     return settings.getProjectileProps(id).name;
 }
 
+double ProjectileFactory::getSize(int id) {
+    const Row* r = rowOf(id);
+    return r ? r->size : 0;
+}
+
 std::string ProjectileFactory::getTextureNameById(int id) {
     for (int shootable : ALL_PROJECTILES)
         if (shootable == id) return rowOf(id)->typename_;

@@ -30,6 +30,8 @@ public:
     static std::string getName(int id, const SiegeSettings& settings);
     // The picture name of a shootable id; empty for any other.
     static std::string getTextureNameById(int id);
+    // The diameter of an id of the catalogue; 0 for any other.
+    static double getSize(int id);
     // A diameter from 20 to 50 as an icon size from min to max.
     static int getRelativeSize(double min, double max, double size) {
         return static_cast<int>(min + (size - 20) * (max - min) / 30);

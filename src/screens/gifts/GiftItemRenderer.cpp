@@ -1,0 +1,54 @@
+#include "screens/gifts/GiftItemRenderer.h"
+
+#include <algorithm>
+
+#include "global/Chars.h"
+#include "platform/display/Image.h"
+#include "ui/component/UIButtons.h"
+
+namespace {
+// Design units from the row's top-left corner.
+constexpr float NAME_X = 20, NAME_Y = 15, NAME_W = 560, AMOUNT_X = 600, AMOUNT_W = 400;
+constexpr float BUTTON_X = 1130, BUTTON_Y = 10, BUTTON_SCALE = 0.6f, BUTTON_RIGHT_GAP = 15;
+}  // namespace
+
+GiftItemRenderer::GiftItemRenderer() {
+    nameL_ = addText(NAME_X, NAME_Y, NAME_W);
+    amountL_ = addText(AMOUNT_X, NAME_Y, AMOUNT_W);
+    auto button = std::make_shared<UIYellowButton>();
+    // Drawn only: the row takes the tap.
+    button->setTouchable(false);
+    getBtn_ = addChild(std::move(button));
+    getBtn_->setLabel(GET_IT);
+    getBtn_->setScale(BUTTON_SCALE);
+    getBtn_->setPosition(BUTTON_X * scale(), BUTTON_Y * scale());
+}
+
+// The theme sizes the button once it is on the stage; its label must not run off the row.
+void GiftItemRenderer::placeButton() {
+    getBtn_->validate();
+    const float rightmost = background()->width() - BUTTON_RIGHT_GAP * scale() - getBtn_->width();
+    getBtn_->setX(std::min(BUTTON_X * scale(), rightmost));
+}
+
+std::string GiftItemRenderer::shownName(const std::string& senderName) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < senderName.size(); ++i) {
+        // A character begins at every byte that does not continue one.
+        if ((static_cast<unsigned char>(senderName[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == NAME_CHARS) return senderName.substr(0, i) + "...";
+    }
+    return senderName;
+}
+
+void GiftItemRenderer::commitData(const GiftVO& gift, int /*index*/) {
+    nameL_->setText(shownName(gift.senderName));
+    amountL_->setText(std::string(Chars::BANANA) + std::to_string(gift.bananas));
+    placeButton();
+}
+
+void GiftItemRenderer::unbind() {
+    MenuListRow::unbind();
+    nameL_->setText("");
+    amountL_->setText("");
+}
