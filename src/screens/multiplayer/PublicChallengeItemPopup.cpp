@@ -36,8 +36,8 @@ std::string PublicChallengeItemPopup::message(const ChallengeModel& c) {
 void PublicChallengeItemPopup::initBaseContent() {
     addLine(message(challenge_), LINE_Y)->setName("publicMessage");
     addLevelDataField(FIELD_Y, FIELD_H,
-                      {{"Bet", "¼" + std::to_string(challenge_.bet)},
-                       {"Based on level", "#" + std::to_string(challenge_.levelNum())},
+                      {{"Bet", std::string("¼").append(std::to_string(challenge_.bet))},
+                       {"Based on level", std::string("#").append(std::to_string(challenge_.levelNum()))},
                        {"Times Played", Strings::timesPlayedToString(challenge_.timesPlayed)},
                        {"Age", Strings::ageToString(challenge_.age)},
                        {"Targets", std::to_string(challenge_.targets)}},

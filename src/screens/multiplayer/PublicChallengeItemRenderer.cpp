@@ -46,7 +46,7 @@ void PublicChallengeItemRenderer::commitData(const std::optional<ChallengeModel>
     const int bananas = context().userDataCtrl ? context().userDataCtrl->getBananas() : 0;
     setActive(c->bet <= bananas);
     uploader_->setText(c->senderName);
-    bet_->setText("¼" + std::to_string(c->bet));
+    bet_->setText(std::string("¼").append(std::to_string(c->bet)));
     age_->setText(Strings::ageToString(c->age));
     more_->setText("");
 }
