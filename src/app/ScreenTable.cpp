@@ -7,10 +7,12 @@
 #include "screens/levelslist/LevelsListMenuScr.h"
 #include "screens/login/LoginMenuScr.h"
 #include "screens/mainmenu/MainMenuScr.h"
+#include "screens/multiplayer/ChallengeAfterEndScreen.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
 #include "screens/multiplayer/ChooseOpponentMenuScr.h"
 #include "screens/multiplayer/MultiplayerMenuScr.h"
 #include "screens/multiplayer/NewChallengeScreen.h"
+#include "screens/multiplayer/PublicRoomMenuScr.h"
 #include "screens/options/OptionsScr.h"
 #include "screens/register/RegisterMenuScr.h"
 #include "siege/SiegeScr.h"
@@ -31,6 +33,10 @@ void ScreenTable::registerScreens(ScreenController& scrCtrl) {
                            [] { return std::make_shared<ChallengesMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::CHOOSE_OPPONENT,
                            [] { return std::make_shared<ChooseOpponentMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::PUBLIC_ROOM_SCREEN,
+                           [] { return std::make_shared<PublicRoomMenuScr>(); });
+    scrCtrl.registerScreen(ScreenIds::CHALLENGE_END,
+                           [] { return std::make_shared<ChallengeAfterEndScreen>(); });
     scrCtrl.registerScreen(ScreenIds::LEVELSLIST_SCREEN,
                            [] { return std::make_shared<LevelsListMenuScr>(); });
     scrCtrl.registerScreen(ScreenIds::SHOOTING_SCREEN, makeSiegeScreen);

@@ -1,5 +1,7 @@
 #include "screens/multiplayer/ChallengeItemPopup.h"
 
+#include <algorithm>
+
 #include "data/model/LevelFiles.h"
 #include "data/server/ServerDataController.h"
 #include "data/user/UserDataController.h"
@@ -9,6 +11,7 @@
 #include "global/Log.h"
 #include "platform/controls/Scale9Image.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Files.h"
 #include "platform/host/Http.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr float TITLE_Y = 20, TITLE_H = 70, TITLE_BG_INSET = 16, TITLE_BG_H = 90;
 constexpr float CLOSE_INSET = 10;
 constexpr float PREVIEW_SCALE = 0.85f;
+constexpr float COLUMN_GAP = 36;  // between the names and the values of the data field
 const Rect FIELD_SLICE{24, 24, 16, 16};
 constexpr std::uint32_t GOLD = 0xFFD23C;
 
@@ -59,6 +63,7 @@ void ChallengeItemPopup::initButtons() {
     bottomButtonsContainer = containerButtons->add<Sprite>();
 }
 
+// The title and its bar come first in the labels' layer, so that they are the first to appear.
 void ChallengeItemPopup::initLabels() {
     TextFormat format = UISkin::TEXTFORMAT_DEFAULT;
     if (titleBackground_) {
@@ -69,11 +74,11 @@ void ChallengeItemPopup::initLabels() {
         bar->setWidth(w_ - 2 * px(TITLE_BG_INSET));
         bar->setHeight(px(TITLE_BG_H));
         bar->setPosition(px(TITLE_BG_INSET), px(TITLE_BG_INSET));
-        containerLabels->addChild(std::move(bar));
+        containerLabels->addChildAt(std::move(bar), 0);
     } else if (context.assets) {
         auto bar = std::make_shared<Image>(context.assets->getTexture("sopa"));
         bar->setPosition((w_ - bar->width()) / 2, px(TITLE_Y + TITLE_H));
-        containerLabels->addChild(std::move(bar));
+        containerLabels->addChildAt(std::move(bar), 0);
     }
     auto field = std::make_shared<TextField>(w_ - 2 * px(100), px(TITLE_H), title_, format);
     field->setName("popupTitle");
@@ -82,7 +87,8 @@ void ChallengeItemPopup::initLabels() {
     field->setTouchable(false);
     field->setPosition(px(100),
                        titleBackground_ ? px(TITLE_BG_INSET + (TITLE_BG_H - TITLE_H) / 2) : px(TITLE_Y));
-    containerLabels->addChild(std::move(field));
+    const bool hasBar = titleBackground_ || context.assets;
+    containerLabels->addChildAt(std::move(field), hasBar ? 1 : 0);
 }
 
 UIButtonBase* ChallengeItemPopup::addBottomUIButton(const std::string& label, std::function<void()> callback,
@@ -174,8 +180,8 @@ void ChallengeItemPopup::addLevelDataField(float y, float height,
         TextFormat left = format;
         left.hAlign = HAlign::right;
         left.vAlign = VAlign::top;
-        auto l = std::make_shared<TextField>(splitX - px(PADDING) - px(10), rowH,
-                                             std::string(rows[i].first).append("   "), left);
+        auto l = std::make_shared<TextField>(splitX - px(PADDING) - px(10) - px(COLUMN_GAP) / 2, rowH,
+                                             rows[i].first, left);
         l->setWordWrap(false);
         l->setAutoScale(true);
         l->setTouchable(false);
@@ -185,11 +191,11 @@ void ChallengeItemPopup::addLevelDataField(float y, float height,
         right.hAlign = HAlign::left;
         right.vAlign = VAlign::top;
         if (goldenLastLine && i + 1 == rows.size()) right.color = GOLD;
-        auto r = std::make_shared<TextField>(px(500), rowH, std::string("   ").append(rows[i].second), right);
+        auto r = std::make_shared<TextField>(px(500), rowH, rows[i].second, right);
         r->setWordWrap(false);
         r->setAutoScale(true);
         r->setTouchable(false);
-        r->setPosition(splitX, rowY);
+        r->setPosition(splitX + px(COLUMN_GAP) / 2, rowY);
         containerLabels->addChild(std::move(r));
     }
 
@@ -229,6 +235,17 @@ void ChallengeItemPopup::loadChallengePreview(LevelPreview& preview, const Chall
             preview.load(std::nullopt);
         },
         preview.guard());
+}
+
+void ChallengeItemPopup::centreOn(float x, float y, float parentY) {
+    setPivotX(w_ / 2);
+    setPivotY(h_ / 2);
+    float centre = parentY + y - px(lift_);
+    if (const Stage* s = stage() ? stage() : context.stage) {
+        const auto stageH = static_cast<float>(s->stageHeight());
+        centre = std::max(std::min(centre, stageH - h_ / 2), std::min(h_ / 2, stageH / 2));
+    }
+    setPosition(x, centre - parentY);
 }
 
 void ChallengeItemPopup::onHideComplete() {

@@ -29,6 +29,10 @@ public:
     const std::vector<std::pair<std::string, std::string>>& fieldRows() const { return rows_; }
     LevelPreview* preview() const { return preview_; }
 
+    // Centres the panel on (x, y) of its parent, less its lift, and moves it as little as needed
+    // to keep it whole on the stage; the parent lies at parentY on the stage, unscaled.
+    void centreOn(float x, float y, float parentY);
+
     // Fills the preview from the stored copy of the challenge's picture, downloading it first
     // when there is none.
     static void loadChallengePreview(LevelPreview& preview, const ChallengeModel& challenge,
@@ -59,4 +63,6 @@ protected:
     std::vector<DisplayObject*> bottomButtons_;
     std::vector<std::pair<std::string, std::string>> rows_;
     LevelPreview* preview_ = nullptr;
+    // How far above the host's position the panel stands, in design units.
+    float lift_ = 0;
 };

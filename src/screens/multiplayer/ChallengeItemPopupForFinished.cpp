@@ -18,6 +18,7 @@
 
 namespace {
 // Design units.
+constexpr float NAME_CLEARANCE = 220;
 constexpr float ROW_GAP = 55, MIDDLE_W = 400, ARROW_INSET = 80, SIDE_W = 380;
 constexpr float PREVIEW_SCALE = 0.6f;
 constexpr float CONTENT_TOP = 190, HEADER_TOP = 110, HEADER_BOTTOM_GAP = 100, SCENE_BELOW = 67;
@@ -67,9 +68,11 @@ void ChallengeItemPopupForFinished::initBaseContent() {
     scene_->setPosition(w_ / 2, h_ / 2);
 
     TextFormat format = UISkin::TEXTFORMAT_DEFAULT;
+    format.vAlign = VAlign::center;
     const float half = w_ / 2;
     auto name = [&](const std::string& text, float centreX) {
-        auto field = std::make_shared<TextField>(half - px(120), format.size * 1.3f, text, format);
+        // Clear of the versus picture between the two names: a long name shrinks.
+        auto field = std::make_shared<TextField>(half - px(NAME_CLEARANCE), format.size * 1.3f, text, format);
         field->setWordWrap(false);
         field->setAutoScale(true);
         field->setTouchable(false);

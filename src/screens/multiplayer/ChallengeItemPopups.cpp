@@ -108,6 +108,7 @@ ChallengeItemPopupForPublic::ChallengeItemPopupForPublic(AppContext& ctx, Challe
                          DEFAULT_W, H),
       reactivate_(std::move(reactivate)),
       cancel_(std::move(cancel)) {
+    lift_ = LIFT;
     if (challenge_.reward > 0 && viewed) viewed(challenge_);
 }
 

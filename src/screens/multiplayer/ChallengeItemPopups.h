@@ -75,7 +75,7 @@ private:
 // someone has beaten it. A waiting reward reports it viewed as soon as it is made.
 class ChallengeItemPopupForPublic : public ChallengeItemPopup {
 public:
-    static constexpr float H = 700;
+    static constexpr float H = 700, LIFT = 40;
 
     ChallengeItemPopupForPublic(AppContext& context, ChallengeModel challenge, Action reactivate,
                                 Action cancel, Action viewed);

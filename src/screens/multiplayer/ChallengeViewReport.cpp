@@ -36,7 +36,11 @@ bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challe
                                        ChallengeOutcome::determineResult(challenge, user.userData().userId));
         if (won) {
             user.offsetFarmingGames(1);
-            if (ctx->stage) Alerto::addTo(ctx->stage, FARMING_GAME_WON);
+            // The caller may leave its screen next, and a new screen would cover the message.
+            if (Alerto* message = ctx->stage ? Alerto::addTo(ctx->stage, FARMING_GAME_WON) : nullptr) {
+                message->addDeathListener(done);
+                return;
+            }
         }
         if (done) done();
     };

@@ -151,9 +151,13 @@ void ChallengesMenuScr::onClickedChallengeItem(const ChallengeModel& c) {
         popup = std::make_shared<ChallengeItemPopupForFinished>(ctx, c);
         ChallengeItemPopup* raw = popup.get();
         popup->onHidden = [this, raw, c, life = guard()] {
+            // Disposing the panel drops this very callback: what it needs is taken out first.
             auto keep = raw->self();
+            ChallengesMenuScr* screen = this;
+            const Guard alive = life;
+            const ChallengeModel viewed = c;
             raw->removeFromParent(true);
-            if (life.alive()) onViewed(c);
+            if (alive.alive()) screen->onViewed(viewed);
         };
     } else
         popup = std::make_shared<ChallengeItemPopupForUnknown>(ctx, c);
@@ -162,8 +166,7 @@ void ChallengesMenuScr::onClickedChallengeItem(const ChallengeModel& c) {
 
 void ChallengesMenuScr::showPopup(std::shared_ptr<ChallengeItemPopup> popup) {
     ChallengeItemPopup* raw = popupContainer_->addChild(std::move(popup));
-    raw->setPivotX(raw->w() / 2);
-    raw->setPivotY(raw->h() / 2);
+    raw->centreOn(0, 0, popupContainer_->y());
     raw->show();
 }
 

@@ -77,8 +77,9 @@ void MultiplayerMenuScr::animateOut(bool /*hideBg*/, std::function<void()> compl
     juggler().delayedCall(LEAVE_AFTER, std::move(completion), guard());
 }
 
-void MultiplayerMenuScr::goBack(std::optional<std::string> /*target*/) {
-    MultiplayerScr::goBack(std::string(ScreenIds::LEVELSLIST_SCREEN));
+// Back leads to the campaign map whatever the history holds; the two ways on name their screen.
+void MultiplayerMenuScr::goBack(std::optional<std::string> target) {
+    MultiplayerScr::goBack(target ? target : std::string(ScreenIds::LEVELSLIST_SCREEN));
 }
 
 // The replies touch only the user record and the log, so they count after the screen has gone.

@@ -28,7 +28,6 @@ namespace {
 // Design units.
 constexpr float PANEL_TOP_GAP = 30;
 constexpr float PANEL_X = 80;
-constexpr float STEPPER_X = 760;
 constexpr float TIP_WIDTH = 560;
 constexpr float LABEL_GAP = 10;
 constexpr float BUTTONS_GAP = 40;
@@ -88,9 +87,14 @@ void NewChallengeScreen::buildContent() {
     auto stepper = std::make_shared<NumericStepper>(
         "Banana bet", [this] { decreaseBet(); }, [this] { increaseBet(); });
     stepper->setName("betStepper");
+    stepper->decreaseBtn->setName("decreaseBet");
+    stepper->increaseBtn->setName("increaseBet");
     stepper_ = panel_->addChild(std::move(stepper));
     stepper_->setEnabled(true);
-    stepper_->setX(STEPPER_X * s);
+    // The stepper and its tip are centred in the room right of the preview.
+    const float columnLeft = preview_->x() + preview_->width() + PANEL_X * s;
+    const float columnWidth = w - PANEL_X * s - columnLeft;
+    stepper_->setX(columnLeft + (columnWidth - stepper_->width()) / 2);
 
     TextFormat small = UISkin::TEXTFORMAT_SMALL;
     auto tip = std::make_shared<Label>(TIP);
@@ -99,7 +103,7 @@ void NewChallengeScreen::buildContent() {
     tip->setTouchable(false);
     Label* tipLabel = panel_->addChild(std::move(tip));
     tipLabel->validate();
-    tipLabel->setPosition(STEPPER_X * s + (stepper_->width() - tipLabel->width()) / 2,
+    tipLabel->setPosition(columnLeft + (columnWidth - tipLabel->width()) / 2,
                           stepper_->height() + LABEL_GAP * 2 * s);
 
     const MapData* level = context->interscreenData->currentChallengeOutgoing.mapData()

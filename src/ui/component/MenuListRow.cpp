@@ -30,7 +30,8 @@ TextField* MenuListRowBase::addText(float x, float y, float width, HAlign align,
     const float s = scale();
     TextFormat f = format;
     f.hAlign = align;
-    f.vAlign = VAlign::top;
+    // A text that shrinks to its width stays on the line's middle.
+    f.vAlign = VAlign::center;
     const float lineHeight = (f.size > 0 ? f.size : 42 * s) * 1.3f;
     auto field = std::make_shared<TextField>(width * s, lineHeight, "", f);
     field->setWordWrap(false);

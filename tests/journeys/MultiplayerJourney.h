@@ -1,0 +1,127 @@
+#pragma once
+// What the multiplayer journeys share: the stand-in server with its players, the game logged in
+// as one of them on that player's own storage, and the end of a siege game, which the journeys
+// reach by surrendering or by scoring every target at once with the shots they choose.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "data/user/UserDataController.h"
+#include "engine/help/Help.h"
+#include "global/AppContext.h"
+#include "siege/SiegeContext.h"
+#include "siege/SiegeScr.h"
+#include "siege/game/ShootingContext.h"
+#include "siege/game/ShootingLogic.h"
+#include "support/Online.h"
+#include "ui/screen/ScreenController.h"
+
+class MultiplayerJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Any picture will do as the preview of a level.
+        std::ifstream in(std::string(TARVOLIN_TEST_APP_DIR) + "/assets/NoLevelPreview.png", std::ios::binary);
+        online.setPicture({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
+    // A player with the public games unlocked: 14 campaign levels done.
+    int addPlayer(const std::string& name, int bananas = 1000) {
+        const int id = online.addPlayer(name, bananas);
+        online.server.withWorld([&](devserver::DevWorld& w) {
+            for (int level = 0; level < 14; ++level) w.user(id)->campaignStars[level] = 3;
+            return 0;
+        });
+        return id;
+    }
+
+    // The game of that player, on the player's own storage, logged in, on the main menu.
+    Game& play(int userId) {
+        game.reset();
+        GameOptions o = online.options();
+        o.storage = storages_ / std::to_string(userId);
+        std::filesystem::create_directories(o.storage);
+        game = std::make_unique<Game>(o);
+        game->waitFor("play").wait(1);
+        online.logIn(*game, userId);
+        // These players have seen the help tips before.
+        ctx().help->manager.enabled = false;
+        return *game;
+    }
+
+    AppContext& ctx() const { return AppContext::singleton(); }
+    std::string screen() const { return ctx().scrCtrl->activeScreenID(); }
+    bool waitScreen(std::string_view id, double seconds = 15) {
+        const bool reached = OnlineWorld::pump(
+            *game, [&] { return screen() == id; }, seconds);
+        EXPECT_TRUE(reached) << "never reached " << id << ", still on " << screen();
+        return reached;
+    }
+    bool shows(std::string_view what) { return OnlineWorld::waitShown(*game, what); }
+    // Closes the help tips and message popups that wait for a tap.
+    void tapToContinue() {
+        // Such a message closes on a touch anywhere while it is on top.
+        for (int i = 0; i < 5 && game->find("(tap to continue)"); ++i) {
+            const Point at = game->find("(tap to continue)")->getBounds(nullptr).center();
+            game->touch(at.x, at.y);
+            OnlineWorld::pump(
+                *game, [&] { return !game->find("(tap to continue)"); }, 3);
+        }
+    }
+    // Taps once the thing shows.
+    void tapWhenShown(std::string_view what) {
+        if (!shows(what)) return;
+        game->wait(0.5);
+        game->tap(what);
+    }
+    // The player's bananas as the game counts them and as the server has them.
+    void expectBananasAgree(int userId) {
+        OnlineWorld::pump(
+            *game, [] { return false; }, 0.3);
+        EXPECT_EQ(ctx().userDataCtrl->getBananas(), online.bananasOf(userId));
+    }
+
+    SiegeScr* siege() const { return dynamic_cast<SiegeScr*>(ctx().scrCtrl->activeScreen()); }
+    ShootingContext* startedGame() {
+        ShootingContext* shooting = nullptr;
+        const bool started = OnlineWorld::pump(*game, [&] {
+            SiegeScr* s = siege();
+            shooting = s && s->gameStarted() && s->context() ? s->context()->shooting() : nullptr;
+            return shooting != nullptr;
+        });
+        EXPECT_TRUE(started) << "the siege game never started";
+        return shooting;
+    }
+    void surrender() {
+        if (ShootingContext* s = startedGame()) s->logic->surrender();
+    }
+    // Every target down with this many shots.
+    void win(std::uint32_t shots) {
+        ShootingContext* s = startedGame();
+        if (!s) return;
+        game->wait(0.5);
+        s->gameResult.shotsCount = shots;
+        s->logic->onAllTreasureScored();
+    }
+
+    OnlineWorld online;
+    std::unique_ptr<Game> game;
+
+    void TearDown() override {
+        game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(storages_, ec);
+    }
+
+private:
+    static std::filesystem::path makeStorages() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-players-XXXXXX").string();
+        return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+    // One storage directory a player, as on their own devices.
+    std::filesystem::path storages_ = makeStorages();
+};
