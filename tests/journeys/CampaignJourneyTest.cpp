@@ -40,11 +40,6 @@ namespace {
 
 UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
 
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
-
 LevelsListMenuScr& openMap(Game& game) {
     game.waitFor("play").wait(1).tap("play");
     game.waitFor("level1").wait(1.5);
@@ -73,15 +68,6 @@ void pullTheShot(Game& game, SiegeScr& siege, const Shot& shot) {
     const Point to =
         band.localToGlobal(SlingshotStrings::pullFor(shot.degrees * std::numbers::pi / 180, shot.power));
     game.drag(from.x, from.y, to.x, to.y, 0.5);
-}
-
-void winUpTo(int last) {
-    for (int n = 1; n <= last; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        user().campaignLevelFinished(n, won);
-    }
 }
 
 const LevelButton& button(LevelsListMenuScr& map, int levelNum) {

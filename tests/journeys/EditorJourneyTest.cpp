@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "SiegeVisit.h"
+
 #include "data/model/LevelFiles.h"
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
@@ -25,26 +27,7 @@
 
 namespace {
 
-UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
-
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
-
-void dismissPopups(Game& game) {
-    game.wait(0.6);
-    while (game.find("(tap to continue)")) game.tap("(tap to continue)").wait(0.6);
-}
-
-SiegeScr& waitForGame(Game& game) {
-    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i)
-        game.frames(1);
-    SiegeScr* siege = active<SiegeScr>();
-    EXPECT_TRUE(siege && siege->gameStarted());
-    game.wait(1.5);
-    return *siege;
-}
+using namespace SiegeVisit;
 
 void touchCentre(Game& game, const DisplayObject& o) {
     const Point c = o.getBounds(nullptr).center();
@@ -73,12 +56,7 @@ bool anyObjectAt(const SiegeWorld& world, double x) {
 TEST(EditorJourney, ALevelIsRebuiltCrashTestedSavedAndPlayedInTest) {
     Game game;
     game.waitFor("play").wait(1);
-    for (int n = 1; n <= 8; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        user().campaignLevelFinished(n, won);
-    }
+    winUpTo(8);
     game.tap("play").waitFor("level1").wait(1.5);
     dismissPopups(game);
     LevelsListMenuScr& map = *active<LevelsListMenuScr>();
@@ -136,7 +114,7 @@ TEST(EditorJourney, ALevelIsRebuiltCrashTestedSavedAndPlayedInTest) {
     game.waitFor("Edit", 15).wait(1);
     EXPECT_TRUE(LevelFiles::rebuildExists(4));
     EXPECT_TRUE(Files::exists(Files::Root::storage, LevelFiles::getMyRebuildPreviewFile(4)));
-    EXPECT_TRUE(user().getCampaignMapData(4).rebuilt());
+    EXPECT_TRUE(AppContext::singleton().userDataCtrl->getCampaignMapData(4).rebuilt());
 
     LevelsListMenuScr& back = *active<LevelsListMenuScr>();
     ASSERT_TRUE(back.buildPopup());

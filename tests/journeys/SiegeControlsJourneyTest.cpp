@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SiegeVisit.h"
+
 #include <functional>
 
 #include "data/model/ShootingGameResult.h"
@@ -36,38 +38,12 @@
 
 namespace {
 
-UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
+using namespace SiegeVisit;
 
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
+UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
 
 void setSupply(int weapon, int count) {
     user().offsetProjectileSupplyCount(weapon, count - user().getProjectileSupplyCount(weapon));
-}
-
-void winUpTo(int last) {
-    for (int n = 1; n <= last; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        user().campaignLevelFinished(n, won);
-    }
-}
-
-void dismissPopups(Game& game) {
-    game.wait(0.6);
-    while (game.find("(tap to continue)")) game.tap("(tap to continue)").wait(0.6);
-}
-
-SiegeScr& waitForGame(Game& game) {
-    for (int i = 0; i < 600 && !(active<SiegeScr>() && active<SiegeScr>()->gameStarted()); ++i)
-        game.frames(1);
-    SiegeScr* siege = active<SiegeScr>();
-    EXPECT_TRUE(siege && siege->gameStarted());
-    game.wait(1.2);
-    return *siege;
 }
 
 // From the main menu to a campaign level, its tip read and its how-to-play overlay left up when

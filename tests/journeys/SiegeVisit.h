@@ -1,9 +1,11 @@
 #pragma once
-// A siege game as the player reaches it: the screen it runs on, waiting until it has started,
-// and the first level's lessons read and waved away.
+// A siege game as the player reaches it: the screen it runs on, the campaign won up to a level,
+// waiting until a game has started, and the first level's lessons read and waved away.
 
 #include <gtest/gtest.h>
 
+#include "data/model/ShootingGameResult.h"
+#include "data/user/UserDataController.h"
 #include "global/AppContext.h"
 #include "siege/SiegeScr.h"
 #include "support/Game.h"
@@ -11,8 +13,22 @@
 
 namespace SiegeVisit {
 
-inline SiegeScr* activeSiege() {
-    return dynamic_cast<SiegeScr*>(AppContext::singleton().scrCtrl->activeScreen());
+// The screen now shown, when it is of that kind.
+template <class T>
+T* active() {
+    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
+}
+
+inline SiegeScr* activeSiege() { return active<SiegeScr>(); }
+
+// Campaign levels 1 to last won with three stars, as if played.
+inline void winUpTo(int last) {
+    for (int n = 1; n <= last; ++n) {
+        ShootingGameResult won;
+        won.shotsCount = 1;
+        won.stars = 3;
+        AppContext::singleton().userDataCtrl->campaignLevelFinished(n, won);
+    }
 }
 
 // Waits until the siege screen has loaded its level and started the game.
