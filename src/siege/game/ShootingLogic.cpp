@@ -310,10 +310,8 @@ void ShootingLogic::challengeEnd(bool isPublic) {
     InterscreenData* between = context_.appContext().interscreenData;
     ChallengeIntermediary* challenges = context_.appContext().challenges;
     UserDataController* user = context_.userDataCtrl;
-    if (!between || !challenges || !user) {
-        screen.leaveGame();
-        return;
-    }
+    // Without the server's client there is nothing to send the game to.
+    if (!between || !challenges || !user) return screen.leaveGame();
     const ShootingGameResult result = context_.shooting()->gameResult;
     const std::int64_t me = user->userData().userId;
     ChallengeModel& challenge = between->currentChallengeIncoming;
@@ -343,11 +341,7 @@ void ShootingLogic::challengeEnd(bool isPublic) {
             scr.nextScrID = std::string(ScreenIds::CHALLENGE_END);
             scr.leaveGame();
         },
-        [alive, this](const ServerError& error) {
-            if (!alive.alive()) return;
-            SiegeScr& scr = context_.screen;
-            scr.popError(error, [&scr] { scr.leaveGame(); });
-        });
+        failedSend());
 }
 
 void ShootingLogic::publishEnd() {
@@ -355,10 +349,8 @@ void ShootingLogic::publishEnd() {
     InterscreenData* between = context_.appContext().interscreenData;
     ChallengeIntermediary* challenges = context_.appContext().challenges;
     UserDataController* user = context_.userDataCtrl;
-    if (!between || !challenges || !user) {
-        screen.leaveGame();
-        return;
-    }
+    // Without the server's client there is nothing to send the game to.
+    if (!between || !challenges || !user) return screen.leaveGame();
     between->currentChallengeOutgoing.senderResultData = context_.shooting()->gameResult;
     auto challenge = std::make_shared<ChallengeModel>(between->currentChallengeOutgoing);
     screen.showWaitingOverlay();
@@ -375,11 +367,16 @@ void ShootingLogic::publishEnd() {
             scr.nextScrID = std::string(ScreenIds::CHALLENGES_SCREEN);
             scr.popAlerto(PUBLISHED, [&scr] { scr.leaveGame(); });
         },
-        [alive, this](const ServerError& error) {
-            if (!alive.alive()) return;
-            SiegeScr& scr = context_.screen;
-            scr.popError(error, [&scr] { scr.leaveGame(); });
-        });
+        failedSend());
+}
+
+std::function<void(const ServerError&)> ShootingLogic::failedSend() {
+    // The message, and the game leaves by the way back once it is read.
+    return [alive = life_.guard(), this](const ServerError& error) {
+        if (!alive.alive()) return;
+        SiegeScr& scr = context_.screen;
+        scr.popError(error, [&scr] { scr.leaveGame(); });
+    };
 }
 
 void ShootingLogic::closingSteps() {

@@ -4,6 +4,7 @@
 // in each game mode. A game ends once: a restart or a surrender during the wait after the last
 // target cancels that wait.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 class EndScreenPad;
 class HudShooting;
 class InputEvent;
+class ServerError;
 class ProjectilesMenu;
 class Projectile;
 class SiegeContext;
@@ -61,6 +63,7 @@ private:
     // Sends the result of a challenge, or of a public game when `isPublic`.
     void challengeEnd(bool isPublic);
     void publishEnd();
+    std::function<void(const ServerError&)> failedSend();
     void askOutOfAmmo();
     void closingSteps();
     HudShooting* hud() const;
