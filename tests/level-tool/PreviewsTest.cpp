@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A straw post over one banana.
-constexpr const char* LEVEL =
-    R"({"blocks":[{"x":800,"y":36,"r":1.5707963267948966,"mat":11,"mdl":3}],)"
-    R"("targets":[{"x":800,"y":92,"r":0}]})";
+constexpr const char* LEVEL = R"({"blocks":[{"x":800,"y":36,"r":1.5707963267948966,"mat":11,"mdl":3}],)"
+                              R"("targets":[{"x":800,"y":92,"r":0}]})";
 
 std::optional<Bitmap> readPicture(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -31,7 +30,8 @@ class PreviewsTest : public GpuTest {};
 TEST(Previews, OnlyLevelFilesAreLevelsAndThePreviewFolderSortsAfterThem) {
     TempDir dir;
     const fs::path levels = dir.app() / "levels";
-    for (const char* name : {"100", "previews jpg/001.jpg", "001", "010", "README", "002"}) TempDir::write(levels / name, "{}");
+    for (const char* name : {"100", "previews jpg/001.jpg", "001", "010", "README", "002"})
+        TempDir::write(levels / name, "{}");
     EXPECT_EQ(Previews::levelFiles(levels), (std::vector<std::string>{"001", "002", "010", "100"}));
     // As the map sorts its folder: a name beginning with a letter comes after every number.
     std::vector<std::string> all{"previews jpg", "100", "001"};

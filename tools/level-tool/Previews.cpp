@@ -38,7 +38,9 @@ bool loadAll(AdvancedAssetsManager& assets, const std::vector<std::string>& fold
 // Points the asset loading at a directory for as long as it lives.
 class AssetRoot {
 public:
-    explicit AssetRoot(const fs::path& dir) : previous_(AssetManager::root()) { AssetManager::setRoot(dir.string()); }
+    explicit AssetRoot(const fs::path& dir) : previous_(AssetManager::root()) {
+        AssetManager::setRoot(dir.string());
+    }
     ~AssetRoot() { AssetManager::setRoot(previous_); }
     AssetRoot(const AssetRoot&) = delete;
     AssetRoot& operator=(const AssetRoot&) = delete;
@@ -100,9 +102,10 @@ void drawHalved(Bitmap& sheet, int x0, int y0, int w, int h, const Bitmap& pictu
             const int tx = x0 + x / 2, ty = y0 + y / 2;
             std::uint8_t* out = sheet.at(tx, ty);
             for (int i = 0; i < 3; ++i)
-                out[i] = static_cast<std::uint8_t>((picture.at(x, y)[i] + picture.at(x + 1, y)[i] +
-                                                    picture.at(x, y + 1)[i] + picture.at(x + 1, y + 1)[i] + 2) /
-                                                   4);
+                out[i] =
+                    static_cast<std::uint8_t>((picture.at(x, y)[i] + picture.at(x + 1, y)[i] +
+                                               picture.at(x, y + 1)[i] + picture.at(x + 1, y + 1)[i] + 2) /
+                                              4);
             out[3] = 255;
         }
 }
@@ -140,7 +143,8 @@ Result render(const fs::path& levels, const fs::path& outDir, const fs::path& ap
     }
     // One load of the pictures for all the levels on the same background.
     std::map<int, std::vector<std::string>> byBackground;
-    for (const auto& name : names) byBackground[LevelFiles::getCampaignBackground(std::stoi(name))].push_back(name);
+    for (const auto& name : names)
+        byBackground[LevelFiles::getCampaignBackground(std::stoi(name))].push_back(name);
 
     for (const auto& [background, group] : byBackground) {
         AdvancedAssetsManager assets;
@@ -188,7 +192,8 @@ Bitmap contactSheet(const fs::path& previews, int columns) {
         entries.push_back({p.stem().string(), picture ? std::move(*picture) : Bitmap{}});
     }
     if (entries.empty()) return {};
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.number < b.number; });
 
     constexpr int TILE_W = 175, TILE_H = 135, LABEL = 5 * CELL + 8, GAP = 8, MARGIN = 12;
     columns = std::max(1, std::min(columns, static_cast<int>(entries.size())));

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     std::string appDir = LEVEL_TOOL_APP_DIR;
     std::string sheet;
     previewsCommand->add_option("--levels", levels, "the folder of level files");
-    previewsCommand->add_option("--out", previewsOut, "where NNN.jpg go (default: \"previews jpg\" in --levels)");
+    previewsCommand->add_option("--out", previewsOut,
+                                "where NNN.jpg go (default: \"previews jpg\" in --levels)");
     previewsCommand->add_option("--app", appDir, "the baked application directory whose pictures are drawn");
     previewsCommand->add_option("--sheet", sheet, "also write a numbered contact sheet of them, as PNG");
     CLI11_PARSE(app, argc, argv);
