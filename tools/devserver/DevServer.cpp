@@ -15,11 +15,12 @@ struct DevServer::Impl {
     httplib::Server http;
     std::thread thread;
 
-    void serve(DevServer& owner, const httplib::Request& request, httplib::Response& response) {
+    void serve(DevServer& owner, const httplib::Request& request, const std::string& body,
+               httplib::Response& response) {
         Form fields;
         for (const auto& [name, value] : request.params) fields[name] = value;
         if (request.method == "POST") {
-            for (const auto& [name, value] : decodeForm(request.body)) fields[name] = value;
+            for (const auto& [name, value] : decodeForm(body)) fields[name] = value;
         }
         {
             std::lock_guard lock(owner.mutex_);
@@ -62,11 +63,20 @@ DevServer::~DevServer() { stop(); }
 
 bool DevServer::start(int port) {
     if (impl_->thread.joinable()) return true;
-    const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-        impl_->serve(*this, req, res);
-    };
-    impl_->http.Post(R"(/.*)", handler);
-    impl_->http.Get(R"(/.*)", handler);
+    // A form is read here, not by the library, which refuses forms beyond a few kilobytes; a new
+    // challenge carries its level's picture.
+    impl_->http.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        impl_->serve(*this, req, body, res);
+    });
+    impl_->http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->serve(*this, req, std::string(), res);
+    });
     // One request a connection: an idle connection kept open would hold up stop() for a second.
     impl_->http.set_keep_alive_max_count(1);
     if (port == 0) {

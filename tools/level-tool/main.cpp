@@ -4,10 +4,12 @@
 //   level-tool play FILE [WEAPON:DEGREES:POWER[:TAP_SECONDS:X:Y] ...]
 //   level-tool check [--levels DIR] [--solutions DIR] [--workers N] [LEVEL ...]
 //   level-tool search FILE --level N [--weapons W,W] [--tries N] [--workers N]
+//   level-tool previews [--levels DIR] [--out DIR] [--app DIR] [--sheet FILE]
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -19,9 +21,46 @@
 #include "Check.h"
 #include "LevelFile.h"
 #include "Play.h"
+#include "Previews.h"
 #include "Search.h"
 #include "ShotList.h"
 #include "data/model/CampaignMapMeta.h"
+#include "platform/host/Window.h"
+
+namespace {
+
+// Draws the campaign's previews on the GPU of a hidden window, which needs no screen.
+int makePreviews(const std::string& levels, const std::string& out, const std::string& appDir,
+                 const std::string& sheet) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string why;
+    if (!Window::initVideo(&why)) throw std::runtime_error("no video: " + why);
+    Window window;
+    WindowSettings hidden;
+    hidden.hidden = true;
+    if (!window.open(hidden, &why)) {
+        Window::shutdown();
+        throw std::runtime_error("no GPU: " + why);
+    }
+    const Previews::Result r = Previews::render(levels, out, appDir, std::cout);
+    window.close();
+    Window::shutdown();
+    for (const auto& f : r.failures) std::cerr << "level-tool: " << f << "\n";
+    std::cout << r.written << " previews in " << out << "\n";
+    if (!sheet.empty()) {
+        const Bitmap picture = Previews::contactSheet(out);
+        if (picture.empty()) throw std::runtime_error("no previews in " + out + " for a contact sheet");
+        const auto png = picture.encodePng();
+        std::ofstream file(sheet, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        file.close();
+        if (!file) throw std::runtime_error("cannot write " + sheet);
+        std::cout << "contact sheet " << sheet << "\n";
+    }
+    return r.failures.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays siege levels without a window."};
@@ -59,8 +98,22 @@ int main(int argc, char** argv) {
     searchCommand->add_option("--tries", tries, "random aims for each shot");
     searchCommand->add_option("--workers", workers, "processes to play in");
     searchCommand->add_option("--seed", seed, "the seed of the search");
+
+    auto* previewsCommand = app.add_subcommand("previews", "draw every campaign level's preview picture");
+    std::string previewsOut;
+    std::string appDir = LEVEL_TOOL_APP_DIR;
+    std::string sheet;
+    previewsCommand->add_option("--levels", levels, "the folder of level files");
+    previewsCommand->add_option("--out", previewsOut,
+                                "where NNN.jpg go (default: \"previews jpg\" in --levels)");
+    previewsCommand->add_option("--app", appDir, "the baked application directory whose pictures are drawn");
+    previewsCommand->add_option("--sheet", sheet, "also write a numbered contact sheet of them, as PNG");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (*previewsCommand) {
+            if (previewsOut.empty()) previewsOut = levels + "/previews jpg";
+            return makePreviews(levels, previewsOut, appDir, sheet);
+        }
         std::ifstream configFile(config);
         if (!configFile) throw std::runtime_error("cannot read the configuration " + config);
         const nlohmann::json configJson = nlohmann::json::parse(configFile);

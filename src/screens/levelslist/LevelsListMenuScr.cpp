@@ -101,6 +101,8 @@ void LevelsListMenuScr::initialize() {
 
     lister_.retrieveSingleMapsList([this](const std::vector<std::string>& names) {
         files_ = names;
+        // The folders of preview pictures beside the levels begin with a letter: they are no level.
+        std::erase_if(files_, [](const std::string& n) { return n.empty() || n[0] < '0' || n[0] > '9'; });
         std::sort(files_.begin(), files_.end());
         filesReady_ = true;
     });

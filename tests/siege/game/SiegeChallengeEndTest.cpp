@@ -70,8 +70,7 @@ TEST_F(SiegeChallengeEndTest, APublishedGameWaitsForTheServerThenNamesTheChallen
     between.currentChallengeOutgoing = ChallengeModel::generateDefaultChallengeModel(&user->userData());
     between.currentChallengeOutgoing.setMapData(fixtureLevel());
     SiegeScr& s = open(GameMode::PUBLIC_CREATE);
-    // The small level has no picture to send or keep.
-    ui->expectError("Could not send preview");
+    // The level was never rebuilt, so the player has no picture of it to keep.
     ui->expectError("No preview of a rebuilt level");
     s.context()->shooting()->logic->surrender();
     EXPECT_TRUE(s.hasWaitingOverlay());
