@@ -78,8 +78,8 @@ TEST_F(PrivateChallengeEndingsJourney, ExpiredGivesTheBetBackWithTheBonusAndNoFa
     online.addPrivateChallenge(ana, bruno, BET, OnlineWorld::result(2, 30000), 8 * DAY_MS);
 
     // Both see it expired; the sender paid and is refunded, the receiver never paid.
-    for (const auto& [me, rival, refund] : {std::tuple{ana, std::string("bruno"), BET},
-                                            std::tuple{bruno, std::string("ana_banana"), 0}}) {
+    for (const auto& [me, rival, refund] :
+         {std::tuple{ana, std::string("bruno"), BET}, std::tuple{bruno, std::string("ana_banana"), 0}}) {
         SCOPED_TRACE(rival);
         play(me);
         const int before = online.bananasOf(me);
@@ -95,7 +95,7 @@ TEST_F(PrivateChallengeEndingsJourney, ExpiredGivesTheBetBackWithTheBonusAndNoFa
         tapWhenShown("closePopup");
         EXPECT_TRUE(
             OnlineWorld::pump(*game, [&] { return online.server.requests("/challenge/view").size() == 1; }));
-            EXPECT_TRUE(shows(ChallengesMenuScr::EMPTY_TEXT));
+        EXPECT_TRUE(shows(ChallengesMenuScr::EMPTY_TEXT));
         EXPECT_FALSE(game->find(ChallengeViewReport::FARMING_GAME_WON));
         EXPECT_EQ(ctx().userDataCtrl->userData().farmingGamesCount, farming);
         expectBananas(me, before + refund + bonus());

@@ -86,8 +86,8 @@ public:
     }
     // A private challenge whose sender has paid the bet and, unless result is null, played it;
     // made ageMs ago.
-    int addPrivateChallenge(int senderId, int receiverId, int bet, nlohmann::json senderResult = result(2, 30000),
-                            std::int64_t ageMs = 0) {
+    int addPrivateChallenge(int senderId, int receiverId, int bet,
+                            nlohmann::json senderResult = result(2, 30000), std::int64_t ageMs = 0) {
         devserver::DevChallenge c;
         c.bet = bet;
         c.senderId = senderId;
