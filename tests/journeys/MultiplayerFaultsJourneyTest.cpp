@@ -5,11 +5,14 @@
 
 #include <chrono>
 
+#include "platform/controls/List.h"
+
 #include "data/Conf.h"
 #include "data/challenges/ChallengeModel.h"
 #include "journeys/MultiplayerJourney.h"
 #include "screens/multiplayer/ChallengeAfterEndScreen.h"
 #include "screens/multiplayer/ChallengeViewReport.h"
+#include "screens/multiplayer/PublicRoomMenuScr.h"
 #include "ui/screen/BaseScr.h"
 #include "ui/screen/InterscreenData.h"
 
@@ -21,13 +24,15 @@ using namespace std::chrono_literals;
 struct NetworkFault {
     const char* name;
     std::function<void(devserver::DevServer&)> inject;
+    // The server did the work, and only its answer was spoilt on the way.
+    bool done = false;
 };
 
 const std::vector<NetworkFault>& faults() {
     static const std::vector<NetworkFault> all{
         {"refusal",
          [](devserver::DevServer& s) { s.replyNext(R"({"status":1,"data":{"error":[{"code":615811}]}})"); }},
-        {"garbled", [](devserver::DevServer& s) { s.inject(Fault::garble); }},
+        {"garbled", [](devserver::DevServer& s) { s.inject(Fault::garble); }, true},
         {"dropped", [](devserver::DevServer& s) { s.inject(Fault::drop); }},
         {"server error", [](devserver::DevServer& s) { s.inject(Fault::error500); }},
     };
@@ -61,6 +66,21 @@ protected:
         incoming.id = id;
         incoming.type = ChallengeType::PRIVATE;
         game->expectError("Could not download preview");
+    }
+    // Touches the thing without the check of a tap, as a second impatient touch would.
+    void touchAgain(std::string_view what) {
+        if (DisplayObject* d = game->find(what)) {
+            const Point at = d->getBounds(nullptr).center();
+            game->touch(at.x, at.y);
+        }
+    }
+    // The fault, or a reply that comes late, hits the request after the next one.
+    static void onSecondRequest(devserver::DevServer& s, const NetworkFault* fault) {
+        s.inject(Fault::delay, 1, 0ms);
+        if (fault)
+            fault->inject(s);
+        else
+            s.inject(Fault::delay, 1, 1500ms);
     }
 };
 
@@ -154,6 +174,99 @@ TEST_F(MultiplayerFaultsJourney, AFailedViewReportIsRepeatedByTheBackButtonAndPa
         expectBananasAgree(me);
         EXPECT_EQ(online.bananasOf(me), 1000 + Conf::ig().REWARD_FOR_MULTI);
         online.server.clearFaults();
+    }
+}
+
+TEST_F(MultiplayerFaultsJourney, AFurtherPublicPageThatFailsShowsItsMessageThenTheMultiplayerMenu) {
+    const int rival = addPlayer("bruno");
+    for (int i = 0; i < 30; ++i) online.addPublicGame(rival, 100 + i);
+    for (const NetworkFault& fault : faults()) {
+        SCOPED_TRACE(fault.name);
+        play(addPlayer(std::string("mira_") + fault.name));
+        ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
+        PublicRoomMenuScr* room = nullptr;
+        ASSERT_TRUE(OnlineWorld::pump(*game, [&] {
+            room = dynamic_cast<PublicRoomMenuScr*>(ctx().scrCtrl->activeScreen());
+            return room && room->list()->itemCount() == 26;
+        }));
+        room->list()->scrollToIndex(25);
+        game->wait(0.5);
+        fault.inject(online.server);
+        tapWhenShown("Show More");
+        EXPECT_TRUE(shows("(tap to continue)"));
+        tapToContinue();
+        EXPECT_TRUE(waitScreen(ScreenIds::MULTIPLAYER_SCREEN));
+        EXPECT_FALSE(overlayUp());
+        online.server.clearFaults();
+    }
+}
+
+// Accepting a private challenge and paying for a public game: a fault ends in the message with
+// the screen and its popup as they were and nothing paid that the game does not know of; a late
+// reply, under a second impatient touch, opens the game once and is paid for once.
+TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwice) {
+    const int rival = addPlayer("bruno", 2000);
+    std::vector<const NetworkFault*> cases{nullptr};
+    for (const NetworkFault& fault : faults()) cases.push_back(&fault);
+    for (const bool isPublic : {false, true}) {
+        for (const NetworkFault* fault : cases) {
+            const std::string name = fault ? fault->name : "late";
+            SCOPED_TRACE((isPublic ? "play, " : "accept, ") + name);
+            const int me = addPlayer("mira_" + name + (isPublic ? "_p" : "_a"), 2000);
+            const std::string button = isPublic ? " Play " : "Accept";
+            const char* path = isPublic ? "/challenge/play" : "/challenge/accept";
+            if (isPublic)
+                online.addPublicGame(rival, 300);
+            else
+                online.addPrivateChallenge(rival, me, 300);
+            play(me);
+            online.server.clearRequests();
+            if (isPublic) {
+                ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
+                ASSERT_TRUE(shows("UPLOADER"));
+                game->wait(1);
+            } else {
+                openLog();
+            }
+            tapWhenShown("bruno");
+            ASSERT_TRUE(shows(button));
+            game->wait(1);
+            // Paying for a public game first fetches it.
+            if (isPublic)
+                onSecondRequest(online.server, fault);
+            else if (fault)
+                fault->inject(online.server);
+            else
+                online.server.inject(Fault::delay, 1, 1500ms);
+            game->tap(button);
+            const std::string_view before =
+                isPublic ? ScreenIds::PUBLIC_ROOM_SCREEN : ScreenIds::CHALLENGES_SCREEN;
+            if (!fault) {
+                game->wait(0.2);
+                touchAgain(button);
+                EXPECT_TRUE(waitScreen(ScreenIds::SHOOTING_SCREEN));
+                EXPECT_EQ(online.server.requests(path).size(), 1u);
+                expectBananasAgree(me);
+                EXPECT_EQ(online.bananasOf(me), 1700);
+                continue;
+            }
+            const bool cancelled = !isPublic && std::string_view(fault->name) == "refusal";
+            EXPECT_TRUE(shows(cancelled ? "Sorry, the owner cancelled the challenge while you were responding"
+                                        : "(tap to continue)"));
+            tapToContinue();
+            EXPECT_FALSE(overlayUp());
+            EXPECT_EQ(screen(), before);
+            EXPECT_EQ(online.server.requests(path).size(), 1u);
+            // A cancelled challenge sends the log for its list again; otherwise the popup stays.
+            if (!cancelled) {
+                EXPECT_TRUE(game->find(button));
+            }
+            EXPECT_EQ(online.bananasOf(me), fault->done ? 1700 : 2000);
+            if (!fault->done) {
+                expectBananasAgree(me);
+            }
+            online.server.clearFaults();
+        }
     }
 }
 

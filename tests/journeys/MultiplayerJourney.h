@@ -96,6 +96,22 @@ protected:
         EXPECT_TRUE(started) << "the siege game never started";
         return shooting;
     }
+    // Gives the game up as a player does: the exit button, or the back key, opens the pause menu,
+    // whose SURRENDER asks first.
+    void surrenderByTouches(bool backKey = false) {
+        if (!startedGame()) return;
+        game->wait(0.5);
+        if (backKey)
+            game->pressBack();
+        else
+            game->tap("buttonExit");
+        game->wait(1.2).tap("SURRENDER").wait(0.5).tap("OK");
+    }
+    void openLog() {
+        ctx().scrCtrl->showScreen(ScreenIds::MULTIPLAYER_SCREEN);
+        tapWhenShown("My games");
+        waitScreen(ScreenIds::CHALLENGES_SCREEN);
+    }
     void surrender() {
         if (ShootingContext* s = startedGame()) s->logic->surrender();
     }

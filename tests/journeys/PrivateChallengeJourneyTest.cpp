@@ -42,11 +42,6 @@ protected:
         ctx().interscreenData->currentChallengeOutgoing.setMapData(
             MapData::fromJSON(OnlineWorld::level(LEVEL).dump()));
     }
-    void openLog() {
-        ctx().scrCtrl->showScreen(ScreenIds::MULTIPLAYER_SCREEN);
-        tapWhenShown("My games");
-        waitScreen(ScreenIds::CHALLENGES_SCREEN);
-    }
     int onlyChallenge() {
         return online.server.withWorld([](devserver::DevWorld& w) {
             return w.challenges().size() == 1 ? w.challenges().begin()->first : 0;

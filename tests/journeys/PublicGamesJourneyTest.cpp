@@ -107,7 +107,7 @@ TEST_F(PublicGamesJourney, LostTriedAgainBeatenThenReactivatedAndDeletedByItsPub
     expectBananasAgree(me);
     EXPECT_EQ(online.bananasOf(me), 800);
 
-    surrender();
+    surrenderByTouches();
     ASSERT_TRUE(waitScreen(ScreenIds::CHALLENGE_END));
     EXPECT_TRUE(shows("Challenge lost!"));
     game->wait(2.5);

@@ -84,6 +84,25 @@ public:
             return id;
         });
     }
+    // A private challenge whose sender has paid the bet and, unless result is null, played it;
+    // made ageMs ago.
+    int addPrivateChallenge(int senderId, int receiverId, int bet,
+                            nlohmann::json senderResult = result(2, 30000), std::int64_t ageMs = 0) {
+        devserver::DevChallenge c;
+        c.bet = bet;
+        c.senderId = senderId;
+        c.receiverId = receiverId;
+        c.mapData = level(5);
+        c.levelNum = 5;
+        c.senderResult = std::move(senderResult);
+        return server.withWorld([&](devserver::DevWorld& w) {
+            c.createdMs = w.nowMs() - ageMs;
+            w.user(senderId)->bananas -= bet;
+            const int id = w.addChallenge(c);
+            w.screenshots[id] = picture_;
+            return id;
+        });
+    }
     // The preview picture that the server keeps of every challenge added here.
     void setPicture(std::vector<std::uint8_t> png) { picture_ = std::move(png); }
 
@@ -118,8 +137,11 @@ public:
         ctx.serverDataCtrl->userLogin(
             nameOf(userId), PASSWORD,
             [&](const nlohmann::json& data) {
+                // The record keeps the token that the server now knows as this player's.
+                nlohmann::json record = data;
+                record["token"] = ctx.serverDataCtrl->getToken();
                 ctx.userDataCtrl->resetUserData();
-                ctx.userDataCtrl->setUserData(data);
+                ctx.userDataCtrl->setUserData(record);
                 done = true;
             },
             [&](const ServerError& e) {

@@ -18,21 +18,31 @@ constexpr int EXPIRY_DAYS = 7;
 constexpr std::int64_t DAY_MS = 86400000;
 constexpr int MAX_LIST = 1000;
 
-// Fewer shots win, then less time; a surrender always loses, and the defending side keeps a tie.
+// Whether the challenger, who played second, beats the level's sender: a surrendering sender
+// loses even to a challenger who surrendered too; else a surrender loses, then fewer shots win,
+// then less time, and the challenger takes a full tie.
 bool beats(const json& challenger, const json& defender) {
     const auto surrendered = [](const json& r) {
         const auto it = r.find("surrendered");
         return it != r.end() && it->is_boolean() && it->get<bool>();
     };
-    if (surrendered(challenger)) return false;
     if (surrendered(defender)) return true;
+    if (surrendered(challenger)) return false;
     const int shots = intAt(challenger, "shotsCount").value_or(0),
               theirShots = intAt(defender, "shotsCount").value_or(0);
     if (shots != theirShots) return shots < theirShots;
-    return intAt(challenger, "time").value_or(0) < intAt(defender, "time").value_or(0);
+    return intAt(challenger, "time").value_or(0) <= intAt(defender, "time").value_or(0);
 }
 
 }  // namespace
+
+// A private challenge that a side has not played within its days; whoever paid gets the bet back
+// on viewing it.
+bool DevWorld::expired(const DevChallenge& c) const {
+    const bool finished = !c.senderResult.is_null() && !c.receiverResult.is_null();
+    return c.type == DevChallenge::PRIVATE && !finished && !c.declined &&
+           nowMs() - c.createdMs >= EXPIRY_DAYS * DAY_MS;
+}
 
 int DevWorld::addChallenge(DevChallenge challenge) {
     challenge.id = nextChallengeId_++;
@@ -73,7 +83,7 @@ json DevWorld::challengeView(const DevChallenge& c, int viewerId) const {
             {"senderResultData", c.senderResult},
             {"receiverResultData", c.receiverResult},
             {"expiry", std::max(0, EXPIRY_DAYS - age)},
-            {"expired", false},
+            {"expired", expired(c)},
             {"age", age},
             {"reward", c.reward},
             {"totalReward", c.totalReward},
@@ -155,7 +165,8 @@ GameReply DevWorld::challengeCreate(Call& call) {
 GameReply DevWorld::challengeAccept(Call& call) {
     DevChallenge* c = ownChallenge(call, false);
     if (!c) return GameReply::refuse({Code::CHALLENGE_CANCELLED});
-    if (c->type != DevChallenge::PRIVATE || c->receiverId != call.userId || c->accepted || c->declined)
+    if (c->type != DevChallenge::PRIVATE || c->receiverId != call.userId || c->accepted || c->declined ||
+        expired(*c))
         return GameReply::refuse({Code::GENERIC});
     DevUser& receiver = users_[call.userId];
     if (receiver.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
@@ -187,7 +198,7 @@ GameReply DevWorld::challengeFinish(Call& call) {
         json* side = call.userId == c->senderId                    ? &c->senderResult
                      : call.userId == c->receiverId && c->accepted ? &c->receiverResult
                                                                    : nullptr;
-        if (!side || !side->is_null()) return GameReply::refuse({Code::GENERIC});
+        if (!side || !side->is_null() || expired(*c)) return GameReply::refuse({Code::GENERIC});
         *side = *result;
         settlePrivate(*c);
         return GameReply::ok({{"userData", player.toJson()}});
@@ -217,8 +228,10 @@ GameReply DevWorld::challengeView(Call& call) {
         c->reward = 0;
         c->newPlayed = 0;
     } else if (call.userId == c->senderId) {
+        if (expired(*c) && !c->senderViewed) viewer.bananas += c->bet;
         c->senderViewed = true;
     } else if (call.userId == c->receiverId) {
+        if (expired(*c) && c->accepted && !c->receiverViewed) viewer.bananas += c->bet;
         c->receiverViewed = true;
     } else {
         return GameReply::refuse({Code::GENERIC});

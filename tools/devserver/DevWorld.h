@@ -78,6 +78,7 @@ private:
 
     bool applyJournal(DevUser& user, const std::string& syncData);
     json challengeView(const DevChallenge& c, int viewerId) const;
+    bool expired(const DevChallenge& c) const;
     void settlePrivate(DevChallenge& c);
     DevChallenge* ownChallenge(Call& call, bool asSender);
 
