@@ -16,7 +16,7 @@ DisplayEngine* DisplayEngine::current() { return running; }
 
 void DisplayEngine::advanceTime(double seconds) {
     juggler_.advanceTime(seconds);
-    DisplayObject::broadcastEnterFrame(*stage_, static_cast<float>(seconds));
+    DisplayObject::broadcastEnterFrame(*stage_, seconds);
 }
 
 void DisplayEngine::render() {

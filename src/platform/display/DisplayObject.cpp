@@ -186,7 +186,7 @@ void DisplayObject::notifyStage(bool onStage) {
     }
 }
 
-void DisplayObject::broadcastEnterFrame(Stage& stage, float passedTime) {
+void DisplayObject::broadcastEnterFrame(Stage& stage, double passedTime) {
     auto& list = frameListeners();
     EnterFrameEvent event(passedTime);
     broadcasting = true;

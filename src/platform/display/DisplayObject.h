@@ -94,7 +94,7 @@ public:
     std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
 
     // Objects that listen for the frame event are told every frame while on the stage.
-    static void broadcastEnterFrame(Stage& stage, float passedTime);
+    static void broadcastEnterFrame(Stage& stage, double passedTime);
 
 protected:
     EventDispatcher* bubbleParent() const override;

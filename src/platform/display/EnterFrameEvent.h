@@ -5,6 +5,6 @@
 
 class EnterFrameEvent : public Event {
 public:
-    explicit EnterFrameEvent(float passed) : Event(EventType::ENTER_FRAME), passedTime(passed) {}
-    float passedTime;  // real seconds since the last frame, never 0
+    explicit EnterFrameEvent(double passed) : Event(EventType::ENTER_FRAME), passedTime(passed) {}
+    double passedTime;  // real seconds since the last frame, never 0
 };

@@ -27,7 +27,14 @@ std::int64_t truncated(double v) { return static_cast<std::int64_t>(v); }
 
 void SiegeObject::onCollision(const CollisionData& e) {
     if (disposed_) return error("onCollision() called on disposed SiegeObject");
-    if (dead || context_->buildMode()) return;
+    if (dead) return;
+    if (context_->buildMode()) {
+        // While building nothing takes damage, but what touches what is still kept: the level is
+        // laid out in build mode, and the game that follows relies on its resting contacts.
+        if (!e.staticCollider && e.collider && e.collider->gameObject)
+            registerContact(*e.collider->gameObject);
+        return;
+    }
     double h = 0;
     if (e.staticCollider) {
         h = static_cast<double>(truncated(e.force + e.force2) >>

@@ -11,7 +11,9 @@
 #include "platform/host/TempDir.h"
 #include "siege/SiegeContext.h"
 #include "siege/SiegeScr.h"
+#include "siege/SiegeTestSupport.h"
 #include "siege/game/ShootingContext.h"
+#include "siege/game/ShootingLogic.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/TempButton.h"
 #include "siege/hud/shooting/HudShooting.h"
@@ -23,6 +25,7 @@
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/projectiles/Projectile.h"
+#include "siege/world/projectiles/ProjectileFactory.h"
 #include "ui/UiStage.h"
 #include "ui/screen/InterscreenData.h"
 
@@ -158,6 +161,48 @@ TEST_F(SiegeScrTest, ALevelLoadedWhilePausedShowsEveryObjectInPlace) {
         EXPECT_NEAR(o->graphics->x() - o->graphics->offsetX, o->physics->x(), 0.01);
         EXPECT_NEAR(o->graphics->y() - o->graphics->offsetY, -o->physics->y(), 0.01);
         EXPECT_NEAR(o->graphics->rotation(), -o->physics->rotation(), 1e-4);
+    }
+}
+
+// The campaign's proofs are played without a window; a shot on the screen must end exactly as
+// the same shot ends there. A boulder that rolls off its pillar shows the two ways this went
+// wrong: the screen laid the level out in build mode and forgot what rests on what (so the
+// rolling boulder was taken for one in the air and stopped), and its frames came in single
+// precision, which changed the physics' steps.
+TEST_F(SiegeScrTest, AShotOnTheScreenEndsAsTheSameShotEndsWithoutAWindow) {
+    MapData map = fixtureLevel();
+    map.blocks = {{820, 24, 0, 9, 10}, {820, 72, 0, 9, 10}, {820, 120, 0, 9, 10}, {820, 168, 0, 9, 5}};
+    map.targets = {{890, 20, 0, std::nullopt, std::nullopt}};
+    map.updateStats();
+    const double angle = 3.8 * M_PI / 180, power = 0.994;
+
+    siegetest::Game headless;
+    headless.load(LevelMapData::toLevelLists(map));
+    ASSERT_GT(headless.untilRest(), 0);
+    headless.context->shoot(ProjectileFactory::STRAW, angle, power);
+    ASSERT_GT(headless.untilRest(), 0);
+
+    screen = std::make_shared<SiegeScr>();
+    screen->appContext = &AppContext::singleton();
+    screen->gameMode = GameMode::SINGLEPLAYER;
+    screen->initMapData = map;
+    screen->hasInitMap = true;
+    ui->stage().addChild(screen);
+    screen->startLoading();
+    for (int i = 0; i < 3000 && !screen->gameStarted(); ++i) ui->wait(1.0 / 60);
+    SiegeContext& c = *screen->context();
+    ui->wait(2);
+    ASSERT_TRUE(c.world()->allAsleep());
+    c.shooting()->logic->shootProjectile(angle, power);
+    for (int i = 0; i < 600 && (i < 2 || !c.world()->allAsleep()); ++i) ui->wait(1.0 / 60);
+
+    const auto& mine = c.world()->objects();
+    const auto& theirs = headless.world().objects();
+    ASSERT_EQ(mine.size(), theirs.size());
+    EXPECT_EQ(c.world()->targetsCount, 0) << "the boulder rolls off onto the bananas";
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_NEAR(mine[i]->x(), theirs[i]->x(), 1e-6) << mine[i]->toString();
+        EXPECT_NEAR(mine[i]->y(), theirs[i]->y(), 1e-6) << mine[i]->toString();
     }
 }
 
