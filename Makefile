@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots devserver format format-check setup clean
+.PHONY: play test build debug bench shots campaign devserver format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -32,6 +32,10 @@ bench: build
 
 shots: build
 	TARVOLIN_SHOTS_DIR=build/shots ./build/release/tests/tarvolin-shots
+
+# Every campaign level won in order by touches in the real game.
+campaign: build
+	./build/release/tests/tarvolin-campaign
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
