@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots campaign devserver format format-check setup clean
+.PHONY: play test build debug bench shots campaign tidy devserver format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -36,6 +36,12 @@ shots: build
 # Every campaign level won in order by touches in the real game.
 campaign: build
 	./build/release/tests/tarvolin-campaign
+
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code.
+tidy: setup
+	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs Debian's clang-16 and clang-tidy-16"; exit 1; }
+	@cmake --preset tidy >/dev/null
+	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p build/tidy -quiet -j $(JOBS) 'src/|tools/|tests/|bench/'
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
