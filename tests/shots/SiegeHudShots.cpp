@@ -10,13 +10,13 @@
 
 #include "platform/display/RenderTexture.h"
 #include "shots/Shots.h"
-#include "siege/hud/SiegeHudStage.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/world/projectiles/Projectile.h"
 
 namespace {
 
 void shootHud(const std::string& name, GameMode mode,
-              const std::function<void(UiStage&, SiegeHudGame&)>& pose, MapData map = hudFixtureLevel()) {
+              const std::function<void(UiStage&, SiegeScreenStage&)>& pose, MapData map = smallSiegeLevel()) {
     std::string why;
     ASSERT_TRUE(Window::initVideo(&why)) << why;
     Window window;
@@ -26,7 +26,7 @@ void shootHud(const std::string& name, GameMode mode,
     for (const ShotSize size : SHOT_SIZES) {
         UiStage ui(size.width, size.height);
         {
-            SiegeHudGame game(ui);
+            SiegeScreenStage game(ui);
             game.user->offsetProjectileSupplyCount(2, 3);
             game.user->offsetProjectileSupplyCount(5, 12);
             game.open(mode, map);
@@ -43,25 +43,25 @@ void shootHud(const std::string& name, GameMode mode,
 }  // namespace
 
 TEST(Shots, SiegeHudCampaign) {
-    shootHud("siege-hud-campaign", GameMode::SINGLEPLAYER, [](UiStage&, SiegeHudGame&) {});
+    shootHud("siege-hud-campaign", GameMode::SINGLEPLAYER, [](UiStage&, SiegeScreenStage&) {});
 }
 
 TEST(Shots, SiegeHudCampaignAfterShot) {
-    shootHud("siege-hud-campaign-shot", GameMode::SINGLEPLAYER, [](UiStage&, SiegeHudGame& g) {
+    shootHud("siege-hud-campaign-shot", GameMode::SINGLEPLAYER, [](UiStage&, SiegeScreenStage& g) {
         g.fire();
         g.settle();
     });
 }
 
 TEST(Shots, SiegeHudMenuOpen) {
-    shootHud("siege-hud-menu-open", GameMode::SINGLEPLAYER, [](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-menu-open", GameMode::SINGLEPLAYER, [](UiStage& ui, SiegeScreenStage& g) {
         g.menu().expand();
         ui.wait(1);
     });
 }
 
 TEST(Shots, SiegeHudWeaponQuestion) {
-    shootHud("siege-hud-weapon-question", GameMode::SINGLEPLAYER, [](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-weapon-question", GameMode::SINGLEPLAYER, [](UiStage& ui, SiegeScreenStage& g) {
         g.menu().expand();
         ui.wait(1);
         g.menu().selectItemWithID(13);
@@ -70,28 +70,28 @@ TEST(Shots, SiegeHudWeaponQuestion) {
 }
 
 TEST(Shots, SiegeHudChallenge) {
-    shootHud("siege-hud-challenge", GameMode::CHALLENGE, [](UiStage&, SiegeHudGame& g) {
+    shootHud("siege-hud-challenge", GameMode::CHALLENGE, [](UiStage&, SiegeScreenStage& g) {
         g.fire();
         g.settle(3);
     });
 }
 
 TEST(Shots, SiegeHudTest) {
-    shootHud("siege-hud-test", GameMode::TEST, [](UiStage&, SiegeHudGame& g) {
+    shootHud("siege-hud-test", GameMode::TEST, [](UiStage&, SiegeScreenStage& g) {
         g.fire();
         g.settle(3);
     });
 }
 
 TEST(Shots, SiegeHudCrashTest) {
-    shootHud("siege-hud-crash-test", GameMode::REBUILDING, [](UiStage&, SiegeHudGame& g) {
+    shootHud("siege-hud-crash-test", GameMode::REBUILDING, [](UiStage&, SiegeScreenStage& g) {
         g.crashTest();
         g.settle(3);
     });
 }
 
 TEST(Shots, SiegeHudCrashTestDamaged) {
-    shootHud("siege-hud-crash-test-damaged", GameMode::REBUILDING, [](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-crash-test-damaged", GameMode::REBUILDING, [](UiStage& ui, SiegeScreenStage& g) {
         g.crashTest();
         g.fire();
         ui.wait(2);
@@ -99,7 +99,7 @@ TEST(Shots, SiegeHudCrashTestDamaged) {
 }
 
 TEST(Shots, SiegeHudSaving) {
-    shootHud("siege-hud-saving", GameMode::REBUILDING, [](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-saving", GameMode::REBUILDING, [](UiStage& ui, SiegeScreenStage& g) {
         g.crashTest();
         g.settle(3);
         // The picture shows the overlay before anything is written.
@@ -110,7 +110,7 @@ TEST(Shots, SiegeHudSaving) {
 }
 
 TEST(Shots, SiegeHudPointerAndVignette) {
-    shootHud("siege-hud-pointer", GameMode::TEST, [](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-pointer", GameMode::TEST, [](UiStage& ui, SiegeScreenStage& g) {
         g.fire(M_PI * 0.45, 1);
         for (int i = 0; i < 240 && !g.hud().pointer()->visible(); ++i) ui.wait(UiStage::FRAME);
         ui.wait(0.8);
@@ -123,7 +123,7 @@ TEST(Shots, SiegeHudPointerAndVignette) {
 TEST(Shots, SiegeHudAnimationStrip) {
     const char* out = std::getenv("TARVOLIN_HUD_STRIP");
     if (!out) GTEST_SKIP() << "TARVOLIN_HUD_STRIP names the strip's file";
-    shootHud("siege-hud-strip-last", GameMode::SINGLEPLAYER, [&](UiStage& ui, SiegeHudGame& g) {
+    shootHud("siege-hud-strip-last", GameMode::SINGLEPLAYER, [&](UiStage& ui, SiegeScreenStage& g) {
         g.fire();
         g.settle();
         const int sw = static_cast<int>(ui.stage().stageWidth()),

@@ -6,15 +6,13 @@
 
 #include "engine/help/Help.h"
 #include "shots/Shots.h"
-#include "siege/game/SiegeStage.h"
+#include "siege/SiegeScreenStage.h"
 #include "ui/help/HelpPopup.h"
-
-using siegestage::SiegeStage;
 
 namespace {
 
 // Opens a GPU session, stages a siege screen per stage size, and saves what `play` leaves.
-void shootSiege(const std::string& name, const std::function<void(UiStage&, SiegeStage&)>& play) {
+void shootSiege(const std::string& name, const std::function<void(UiStage&, SiegeScreenStage&)>& play) {
     std::string why;
     ASSERT_TRUE(Window::initVideo(&why)) << why;
     Window window;
@@ -24,7 +22,7 @@ void shootSiege(const std::string& name, const std::function<void(UiStage&, Sieg
     for (const ShotSize size : SHOT_SIZES) {
         UiStage ui(size.width, size.height);
         {
-            SiegeStage game(ui);
+            SiegeScreenStage game(ui);
             play(ui, game);
             ui.savePicture(shotFile(name, size));
             EXPECT_TRUE(ui.errors.empty()) << name << ": " << ui.errors.front();
@@ -35,7 +33,7 @@ void shootSiege(const std::string& name, const std::function<void(UiStage&, Sieg
 }
 
 void endWith(const std::string& name, unsigned shots, double after = 7.5) {
-    shootSiege(name, [shots, after](UiStage& ui, SiegeStage& game) {
+    shootSiege(name, [shots, after](UiStage& ui, SiegeScreenStage& game) {
         game.open(GameMode::SINGLEPLAYER);
         game.winWith(shots);
         ui.wait(after);
@@ -52,8 +50,8 @@ TEST(Shots, SiegeEndNoStar) { endWith("siege-end-0-stars", 6); }
 TEST(Shots, SiegeEndStarLanding) { endWith("siege-end-landing", 1, 2.5); }
 
 TEST(Shots, SiegeEndBeatenBefore) {
-    shootSiege("siege-end-beaten-before", [](UiStage& ui, SiegeStage& game) {
-        MapData map = siegestage::level();
+    shootSiege("siege-end-beaten-before", [](UiStage& ui, SiegeScreenStage& game) {
+        MapData map = smallSiegeLevel();
         UserCampaignMapData record(true, 1);
         record.records.stars = 3;
         map.campaignMeta->userCampaignMapData = record;
@@ -64,19 +62,19 @@ TEST(Shots, SiegeEndBeatenBefore) {
 }
 
 TEST(Shots, SiegePauseMenu) {
-    shootSiege("siege-pause", [](UiStage& ui, SiegeStage& game) {
+    shootSiege("siege-pause", [](UiStage& ui, SiegeScreenStage& game) {
         game.open(GameMode::PUBLIC);
         ui.back();
         ui.wait(1.5);
     });
 }
 
-void howToPlay(UiStage& ui, SiegeStage& game, int page) {
+void howToPlay(UiStage& ui, SiegeScreenStage& game, int page) {
     Help help;
     HelpPopup::installInto(help);
     help.stage = &ui.stage();
     AppContext::singleton().help = &help;
-    game.open(GameMode::SINGLEPLAYER, siegestage::level(1, 3));
+    game.open(GameMode::SINGLEPLAYER, smallSiegeLevel(1, 3));
     for (int i = 0; i < 6 && game.screen->currentPopup(); ++i) {
         ui.wait(0.6);
         ui.tap(5, 5);
@@ -90,16 +88,16 @@ void howToPlay(UiStage& ui, SiegeStage& game, int page) {
 }
 
 TEST(Shots, SiegeHowToPlayWeapons) {
-    shootSiege("siege-howtoplay-1", [](UiStage& ui, SiegeStage& game) { howToPlay(ui, game, 1); });
+    shootSiege("siege-howtoplay-1", [](UiStage& ui, SiegeScreenStage& game) { howToPlay(ui, game, 1); });
 }
 TEST(Shots, SiegeHowToPlayShoot) {
-    shootSiege("siege-howtoplay-2", [](UiStage& ui, SiegeStage& game) { howToPlay(ui, game, 2); });
+    shootSiege("siege-howtoplay-2", [](UiStage& ui, SiegeScreenStage& game) { howToPlay(ui, game, 2); });
 }
 
 // Frames of the end screen from its first moment to its buttons, one picture each.
 TEST(Shots, DISABLED_SiegeEndStrip) {
     const double times[] = {0.1, 0.6, 1.15, 1.25, 1.45, 2.45, 3.65, 4.6, 5.3, 6.0, 7.0};
-    shootSiege("siege-end-strip-last", [&times](UiStage& ui, SiegeStage& game) {
+    shootSiege("siege-end-strip-last", [&times](UiStage& ui, SiegeScreenStage& game) {
         game.open(GameMode::SINGLEPLAYER);
         game.winWith(1);
         double now = 0;

@@ -4,13 +4,9 @@
 
 #include <cmath>
 
-#include "data/user/UserDataController.h"
 #include "engine/display/SmartDisplayObject.h"
 #include "platform/controls/Scale9Image.h"
-#include "platform/host/SecretStore.h"
-#include "platform/host/TempDir.h"
-#include "siege/SiegeContext.h"
-#include "siege/SiegeScr.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/editor/BuildingContext.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/TempButton.h"
@@ -19,8 +15,6 @@
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
-#include "ui/UiStage.h"
-#include "ui/screen/InterscreenData.h"
 
 namespace editortest {
 
@@ -41,35 +35,14 @@ inline MapData fixtureLevel() {
 
 class EditorTest : public UiTest {
 protected:
-    void SetUp() override {
-        SecretStore::useFileBackend();
-        Files::setAppDir(TARVOLIN_TEST_APP_DIR);
-        user = std::make_unique<UserDataController>();
-        AppContext::singleton().userDataCtrl = user.get();
-        AppContext::singleton().interscreenData = &between;
-    }
     void TearDown() override {
-        if (screen) screen->removeFromParent(true);
-        screen.reset();
-        Graveyard::empty();
+        game.close();
         UiTest::TearDown();
     }
 
     // The editor, loaded, with its HUD in.
     SiegeScr& open(std::optional<MapData> level = fixtureLevel()) {
-        screen = std::make_shared<SiegeScr>();
-        screen->appContext = &AppContext::singleton();
-        screen->gameMode = GameMode::REBUILDING;
-        if (level) {
-            screen->initMapData = *level;
-            screen->hasInitMap = true;
-        }
-        ui->stage().addChild(screen);
-        screen->startLoading();
-        for (int i = 0; i < 3000 && !screen->gameStarted() && !screen->currentPopup(); ++i)
-            ui->wait(1.0 / 60);
-        ui->wait(1.2);
-        return *screen;
+        return game.open(GameMode::REBUILDING, std::move(level));
     }
 
     SiegeContext& context() { return *screen->context(); }
@@ -112,10 +85,10 @@ protected:
         ui->wait(1.0 / 60);
     }
 
-    TempDir dir;
-    InterscreenData between;
-    std::unique_ptr<UserDataController> user;
-    std::shared_ptr<SiegeScr> screen;
+    SiegeScreenStage game{*ui};
+    std::unique_ptr<UserDataController>& user = game.user;
+    InterscreenData& between = game.between;
+    std::shared_ptr<SiegeScr>& screen = game.screen;
 };
 
 }  // namespace editortest

@@ -3,15 +3,13 @@
 
 #include "siege/hud/end/EndScreenPadSingleplayer.h"
 
-#include "SiegeStage.h"
 #include "data/model/UserCampaignMapData.h"
 #include "platform/display/TextField.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/game/SiegeSoundsController.h"
 #include "siege/hud/Hud.h"
 #include "ui/component/AnimatedValueTextfield.h"
 #include "ui/component/TextureButton.h"
-
-using siegestage::SiegeStage;
 
 namespace {
 
@@ -26,7 +24,7 @@ protected:
                e->rewardsLayer()->getChildByName("icon-rebuild");
     }
 
-    SiegeStage game{*ui};
+    SiegeScreenStage game{*ui};
 };
 
 TEST_F(EndScreenTest, StarsLandOneAfterAnotherAndTheCounterCountsWhatWasPaid) {
@@ -43,7 +41,7 @@ TEST_F(EndScreenTest, StarsLandOneAfterAnotherAndTheCounterCountsWhatWasPaid) {
                           {6, 0, "Try again.", "game-over-lose"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shots);
-        SiegeStage fresh{*ui};
+        SiegeScreenStage fresh{*ui};
         fresh.open(GameMode::SINGLEPLAYER);
         fresh.winWith(c.shots);
         auto* end = dynamic_cast<EndScreenPadSingleplayer*>(fresh.logic().endScreen.lock().get());
@@ -86,11 +84,11 @@ TEST_F(EndScreenTest, AFirstWinDropsBothBadgesAndABeatenLevelPaysOnlyTheBase) {
 
     // The same level again, beaten before with three stars.
     game.close();
-    MapData beaten = siegestage::level();
+    MapData beaten = smallSiegeLevel();
     UserCampaignMapData record(true, 1);
     record.records.stars = 3;
     beaten.campaignMeta->userCampaignMapData = record;
-    SiegeStage again{*ui};
+    SiegeScreenStage again{*ui};
     again.open(GameMode::SINGLEPLAYER, beaten);
     again.winWith(1);
     ui->wait(6);
@@ -141,7 +139,7 @@ TEST_F(EndScreenTest, ContinueAndTheBackKeyLeaveTheGame) {
 
     // The back key leaves at once, long before the buttons show.
     game.close();
-    SiegeStage other{*ui};
+    SiegeScreenStage other{*ui};
     other.open(GameMode::SINGLEPLAYER);
     other.winWith(1);
     ui->wait(0.3);

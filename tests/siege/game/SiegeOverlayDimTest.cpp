@@ -2,12 +2,12 @@
 // darken under the pause menu, the how-to-play overlay and a popup exactly as the sky above them
 // does, so none of them is drawn above the dim.
 
-#include "SiegeStage.h"
 #include "global/AppContext.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Bitmap.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/hud/pause/ShootingHelp.h"
 #include "siege/hud/pause/SiegePauseMenu.h"
 #include "siege/slingshot/Slingshot.h"
@@ -15,8 +15,6 @@
 #include "siege/world/SiegeWorld.h"
 #include "support/Game.h"
 #include "ui/screen/ScreenController.h"
-
-using siegestage::SiegeStage;
 
 namespace {
 
@@ -72,7 +70,7 @@ void expectDimsEvenly(Stage& stage, SiegeContext& c, DisplayObject& overlay, con
 
 class SiegeOverlayDimTest : public UiTest {
 protected:
-    SiegeStage game{*ui};
+    SiegeScreenStage game{*ui};
 };
 
 TEST_F(SiegeOverlayDimTest, ThePauseMenuDimsTheWorldsObjectsAsTheSky) {

@@ -3,14 +3,12 @@
 
 #include "siege/hud/pause/SiegePauseMenu.h"
 
-#include "SiegeStage.h"
 #include "engine/help/Help.h"
 #include "platform/display/Image.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/hud/pause/ShootingHelp.h"
 #include "ui/component/UIButtonBase.h"
 #include "ui/help/HelpPopup.h"
-
-using siegestage::SiegeStage;
 
 namespace {
 
@@ -23,7 +21,7 @@ protected:
     }
     SiegePauseMenu& menu() { return *game.screen->pauseMenu(); }
 
-    SiegeStage game{*ui};
+    SiegeScreenStage game{*ui};
 };
 
 TEST_F(SiegePauseTest, TheBackKeyPausesAndResumeGameResumesAtOnce) {
@@ -62,7 +60,7 @@ TEST_F(SiegePauseTest, SurrenderAsksAndCancelResumes) {
     EXPECT_TRUE(
         ui->shows("Don't give up! If you quit now you will surrender the current game and probably lose the "
                   "challenge!"));
-    siegestage::tapText(*ui, "CANCEL");
+    tapText(*ui, "CANCEL");
     ui->wait(0.5);
     EXPECT_EQ(game.screen->currentPopup(), nullptr);
     EXPECT_FALSE(game.context().paused());
@@ -75,7 +73,7 @@ TEST_F(SiegePauseTest, SurrenderConfirmedGivesTheGameUp) {
     ui->wait(1.2);
     ui->tap(*button(SiegePauseMenu::SURRENDER));
     ui->wait(0.5);
-    siegestage::tapText(*ui, "OK");
+    tapText(*ui, "OK");
     ui->wait(0.5);
     EXPECT_TRUE(game.shooting().gameResult.surrendered);
     EXPECT_EQ(game.shooting().gameResult.shotsCount, 1000u);
@@ -111,11 +109,11 @@ protected:
     }
 
     Help help;
-    SiegeStage game{*ui};
+    SiegeScreenStage game{*ui};
 };
 
 TEST_F(HowToPlayTest, FollowsTheFirstTipPageByPageAndLetsTheGameRunWhenDone) {
-    game.open(GameMode::SINGLEPLAYER, siegestage::level(1, 3));
+    game.open(GameMode::SINGLEPLAYER, smallSiegeLevel(1, 3));
     ASSERT_NE(game.screen->currentPopup(), nullptr);  // the first level's tip
     EXPECT_TRUE(game.context().paused());
     closeTip();

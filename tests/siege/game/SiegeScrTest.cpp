@@ -182,14 +182,7 @@ TEST_F(SiegeScrTest, AShotOnTheScreenEndsAsTheSameShotEndsWithoutAWindow) {
     headless.context->shoot(ProjectileFactory::STRAW, angle, power);
     ASSERT_GT(headless.untilRest(), 0);
 
-    screen = std::make_shared<SiegeScr>();
-    screen->appContext = &AppContext::singleton();
-    screen->gameMode = GameMode::SINGLEPLAYER;
-    screen->initMapData = map;
-    screen->hasInitMap = true;
-    ui->stage().addChild(screen);
-    screen->startLoading();
-    for (int i = 0; i < 3000 && !screen->gameStarted(); ++i) ui->wait(1.0 / 60);
+    game.open(GameMode::SINGLEPLAYER, map);
     SiegeContext& c = *screen->context();
     ui->wait(2);
     ASSERT_TRUE(c.world()->allAsleep());

@@ -6,7 +6,7 @@
 
 #include "data/model/ErrorTexts.h"
 #include "platform/host/Files.h"
-#include "siege/hud/SiegeHudStage.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/world/projectiles/Projectile.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/screen/ShopOpener.h"
@@ -15,7 +15,7 @@ namespace {
 
 class HudShootingTest : public UiTest {
 protected:
-    SiegeHudGame game{*ui};
+    SiegeScreenStage game{*ui};
 
     // Closes the screen's popup the way its own follow-up runs.
     void dismissPopup() {
@@ -37,17 +37,17 @@ protected:
 TEST_F(HudShootingTest, CampaignRestartButtonComesWithTheFirstShotAndGoesWithTheGame) {
     game.open(GameMode::SINGLEPLAYER);
     HudShooting& hud = game.hud();
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bExit()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bRestart()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bBack()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bSave()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bExit()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bRestart()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bBack()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bSave()));
     game.fire();
     ui->wait(0.5);
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bRestart()));
     game.shooting().logic->surrender();
     ui->wait(0.5);
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bRestart()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bExit()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bRestart()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bExit()));
     EXPECT_FALSE(hud.projectilesMenu()->visible());
     EXPECT_FALSE(hud.tScore()->visible());
 }
@@ -75,12 +75,12 @@ TEST_F(HudShootingTest, ChallengeScoreLineCountsShotsBeforeTheBananas) {
     EXPECT_EQ(hud.tScore()->text(), "1 SHOT   ¼150");
     game.fire();
     EXPECT_EQ(hud.tScore()->text(), "2 SHOTS   ¼150");
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bRestart()));
 }
 
 TEST_F(HudShootingTest, ExitOpensThePauseMenuOnlyInBettingModes) {
     for (const GameMode mode : {GameMode::PUBLIC, GameMode::CHALLENGE, GameMode::TEST}) {
-        SiegeHudGame g(*ui);
+        SiegeScreenStage g(*ui);
         g.open(mode);
         int pauses = 0;
         g.hud().openPauseMenu = [&pauses] { ++pauses; };
@@ -101,10 +101,10 @@ TEST_F(HudShootingTest, ExitOpensThePauseMenuOnlyInBettingModes) {
 TEST_F(HudShootingTest, TestModeRestartShowsWhileTheLevelIsDamaged) {
     game.open(GameMode::TEST);
     HudShooting& hud = game.hud();
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bRestart()));
     game.context().setWorldDamaged();
     ui->wait(0.5);
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bRestart()));
     // Every weapon is free: no counts, no crosses, no shop.
     for (const auto& item : hud.projectilesMenu()->items()) {
         EXPECT_EQ(item->countText(), nullptr);
@@ -117,37 +117,37 @@ TEST_F(HudShootingTest, CrashTestSavesOnlyAnUndamagedLevelAtRest) {
     game.open(GameMode::REBUILDING);
     game.crashTest();
     HudShooting& hud = game.hud();
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bBack()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bExit()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bBack()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bExit()));
 
     // A shot over the tower wakes the world without touching it.
     game.fire();
     ui->wait(0.3);
     ASSERT_FALSE(game.shooting().worldDamaged);
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bSave()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bSave()));
     EXPECT_EQ(hud.tTip()->text(), HudShooting::PLEASE_WAIT);
     EXPECT_FLOAT_EQ(hud.tTip()->alpha(), 0.5f);
 
     game.settle(3);
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bSave()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bSave()));
     EXPECT_EQ(hud.tTip()->text(), "");
 
     game.context().setWorldDamaged();
     ui->wait(0.5);
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bSave()));
-    ASSERT_TRUE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bSave()));
+    ASSERT_TRUE(SiegeScreenStage::shown(hud.bRestart()));
     EXPECT_EQ(hud.bRestart()->content().x(), hud.bSave()->content().x());
     EXPECT_EQ(hud.bRestart()->content().y(), hud.bSave()->content().y());
     EXPECT_EQ(hud.tTip()->text(), HudShooting::DAMAGED);
     EXPECT_EQ(hud.tTip()->color(), HudShooting::WARNING_COLOR);
     game.settle(3);
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bSave())) << "damage lasts until the level is reloaded";
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bSave())) << "damage lasts until the level is reloaded";
 
     hud.bRestart()->release();
     game.settle(3);
     EXPECT_FALSE(game.shooting().worldDamaged);
-    EXPECT_TRUE(SiegeHudGame::shown(hud.bSave()));
-    EXPECT_FALSE(SiegeHudGame::shown(hud.bRestart()));
+    EXPECT_TRUE(SiegeScreenStage::shown(hud.bSave()));
+    EXPECT_FALSE(SiegeScreenStage::shown(hud.bRestart()));
 }
 
 TEST_F(HudShootingTest, BackLeavesTheCrashTestForTheEditor) {
@@ -166,9 +166,9 @@ TEST_F(HudShootingTest, ASaveIsRefusedWithoutOneToFiveTargets) {
     const std::pair<int, const char*> cases[] = {{0, HudShooting::TOO_FEW_TARGETS},
                                                  {6, HudShooting::TOO_MANY_TARGETS}};
     for (const auto& [targets, message] : cases) {
-        SiegeHudGame g(*ui);
+        SiegeScreenStage g(*ui);
         g.between.buildingAgenda = {BuildingAgenda::Kind::NONE, "003", 3};
-        g.open(GameMode::REBUILDING, hudFixtureLevel(targets));
+        g.open(GameMode::REBUILDING, smallSiegeLevel(1, targets));
         g.crashTest();
         g.hud().onButtonSave();
         ui->wait(0.5);
@@ -182,7 +182,7 @@ TEST_F(HudShootingTest, ASaveIsRefusedWithoutOneToFiveTargets) {
 
 TEST_F(HudShootingTest, ASavedLevelIsWrittenUnderItsNameBeforeItsPreviewAndTheGameLeaves) {
     game.between.buildingAgenda = {BuildingAgenda::Kind::NONE, "007", 7};
-    game.open(GameMode::REBUILDING, hudFixtureLevel(5));
+    game.open(GameMode::REBUILDING, smallSiegeLevel(1, 5));
     game.crashTest();
     std::vector<std::string> steps;
     game.hud().saveWorldScreenshot = [&steps](const std::string& name, double scale) {
@@ -306,7 +306,7 @@ class HudShootingLowStageTest : public GpuTest {
 protected:
     void TearDown() override { EXPECT_TRUE(ui->errors.empty()) << ui->errors.front(); }
     std::unique_ptr<UiStage> ui = std::make_unique<UiStage>(1280, 720);
-    SiegeHudGame game{*ui};
+    SiegeScreenStage game{*ui};
 };
 
 TEST_F(HudShootingLowStageTest, ThePointerFollowsAProjectileAboveTheScreen) {

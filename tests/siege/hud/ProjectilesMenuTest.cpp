@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "siege/hud/SiegeHudStage.h"
+#include "siege/SiegeScreenStage.h"
 #include "ui/component/UIButtons.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
         UiTest::TearDown();
     }
 
-    SiegeHudGame game{*ui};
+    SiegeScreenStage game{*ui};
 
     // A menu of its own over the game, with the game's pictures and counters of its callbacks.
     ProjectilesMenu& standalone(const std::vector<int>& ids) {
