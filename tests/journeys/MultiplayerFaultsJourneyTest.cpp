@@ -199,9 +199,8 @@ TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwic
                 EXPECT_TRUE(game->find(button));
             }
             EXPECT_EQ(online.bananasOf(me), fault->done ? 1700 : 2000);
-            if (!fault->done) {
-                expectBananasAgree(me);
-            }
+            // Where only the answer was lost, the balance is asked again.
+            expectBananasAgree(me);
             online.server.clearFaults();
         }
     }
