@@ -99,7 +99,7 @@ protected:
         EXPECT_EQ(screen(), ScreenIds::MAINMENU_SCREEN);
         EXPECT_FALSE(game->find("(tap to continue)"));
     }
-    // Every text of the list's rows keeps its letters inside its box and the box inside the row.
+    // Every text of the list's rows keeps its letters in its box and the box inside the row.
     static void expectTextsInsideRows(const ListBase& list) {
         for (int i = 0; i < list.itemCount(); ++i) {
             auto* row = dynamic_cast<DisplayObjectContainer*>(list.rendererAt(i));
@@ -109,11 +109,13 @@ protected:
                 auto* text = dynamic_cast<TextField*>(row->getChildAt(k));
                 if (!text || text->text().empty()) continue;
                 SCOPED_TRACE(text->text());
+                const Rect box = text->getBounds(nullptr);
+                EXPECT_LE(box.x + box.width, rowBounds.x + rowBounds.width + 0.5f);
+                // The letters, in the stage's units, within their box but for a letter's overhang.
                 const Rect glyphs = text->textBounds();
-                EXPECT_GE(glyphs.x, 0);
-                EXPECT_LE(glyphs.x + glyphs.width, text->boxWidth() + 0.5f);
-                const Rect shown = text->getBounds(nullptr);
-                EXPECT_LE(shown.x + shown.width, rowBounds.x + rowBounds.width + 0.5f);
+                const float toStage = box.width / text->boxWidth(), overhang = text->renderedSize() / 4;
+                EXPECT_GE(box.x + glyphs.x * toStage, box.x - overhang);
+                EXPECT_LE(box.x + (glyphs.x + glyphs.width) * toStage, box.x + box.width + overhang);
             }
         }
     }
