@@ -2,12 +2,14 @@
 // What the multiplayer fault journeys share: the faults of the network that every request is
 // tried under, and the ways to make one hit the request that matters or to make its reply late.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/challenges/ChallengeModel.h"
+#include "data/model/MapData.h"
 #include "journeys/MultiplayerJourney.h"
 #include "platform/controls/List.h"
 #include "platform/display/TextField.h"
@@ -98,6 +100,21 @@ protected:
             *game, [] { return false; }, 2.5);
         EXPECT_EQ(screen(), ScreenIds::MAINMENU_SCREEN);
         EXPECT_FALSE(game->find("(tap to continue)"));
+    }
+    // The game being prepared, level 14 with this bet, as the campaign map and the new-game
+    // screen leave it.
+    void prepareNewGame(int bet) {
+        ChallengeModel& outgoing = ctx().interscreenData->currentChallengeOutgoing;
+        outgoing.setMapData(MapData::fromJSON(OnlineWorld::level(14).dump()));
+        outgoing.bet = bet;
+    }
+    // How many challenges the server holds that this player sent or published.
+    int sentBy(int userId) {
+        return online.server.withWorld([&](devserver::DevWorld& w) {
+            return static_cast<int>(
+                std::count_if(w.challenges().begin(), w.challenges().end(),
+                              [&](const auto& c) { return c.second.senderId == userId; }));
+        });
     }
     // Every text of the list's rows keeps its letters in its box and the box inside the row.
     static void expectTextsInsideRows(const ListBase& list) {

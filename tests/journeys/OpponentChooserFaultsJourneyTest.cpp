@@ -3,7 +3,6 @@
 // bet unless the server took it, and the game's record knows which; a reply after the chooser
 // was left starts no game and takes no bet twice. Odd names from the server stay in their rows.
 
-#include "data/model/MapData.h"
 #include "engine/utils/Strings.h"
 #include "global/Const.h"
 #include "journeys/MultiplayerFaults.h"
@@ -70,9 +69,7 @@ TEST_F(ChooserFaults, ANewGameThatFailsOrComesLateTakesTheBetOnce) {
         SCOPED_TRACE(name);
         const int me = addPlayer("mira_" + name, 2000);
         play(me);
-        ChallengeModel& outgoing = ctx().interscreenData->currentChallengeOutgoing;
-        outgoing.setMapData(MapData::fromJSON(OnlineWorld::level(14).dump()));
-        outgoing.bet = 300;
+        prepareNewGame(300);
         ctx().scrCtrl->showScreen(ScreenIds::CHOOSE_OPPONENT);
         tapWhenShown("bruno");
         ASSERT_TRUE(shows("Send new game to bruno ?"));
@@ -93,11 +90,7 @@ TEST_F(ChooserFaults, ANewGameThatFailsOrComesLateTakesTheBetOnce) {
             EXPECT_EQ(screen(), ScreenIds::CHOOSE_OPPONENT);
         }
         EXPECT_EQ(online.server.requests("/challenge/create").size(), 1u);
-        const int sent = online.server.withWorld([&](devserver::DevWorld& w) {
-            return static_cast<int>(std::count_if(w.challenges().begin(), w.challenges().end(),
-                                                  [&](const auto& c) { return c.second.senderId == me; }));
-        });
-        EXPECT_EQ(sent, made ? 1 : 0);
+        EXPECT_EQ(sentBy(me), made ? 1 : 0);
         EXPECT_EQ(online.bananasOf(me), made ? 1700 : 2000);
         expectBananasAgree(me);
         EXPECT_NE(screen(), ScreenIds::SHOOTING_SCREEN);

@@ -3,7 +3,6 @@
 // as paid unless the server took it; a reply after the game was left publishes once and takes
 // the bet once, and the game's record knows it.
 
-#include "data/model/MapData.h"
 #include "journeys/MultiplayerFaults.h"
 #include "siege/game/ShootingLogic.h"
 
@@ -17,9 +16,7 @@ TEST_F(PublicGameCreationFaults, APublicGameThatFailsOrComesLateTakesTheBetOnce)
         SCOPED_TRACE(name);
         const int me = addPlayer("mira_" + name, 2000);
         play(me);
-        ChallengeModel& outgoing = ctx().interscreenData->currentChallengeOutgoing;
-        outgoing.setMapData(MapData::fromJSON(OnlineWorld::level(14).dump()));
-        outgoing.bet = 300;
+        prepareNewGame(300);
         ctx().scrCtrl->showScreen(ScreenIds::NEW_CHALLENGE_SCREEN);
         tapWhenShown("create public game");
         tapWhenShown("OK");
@@ -40,11 +37,7 @@ TEST_F(PublicGameCreationFaults, APublicGameThatFailsOrComesLateTakesTheBetOnce)
             EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return screen() != ScreenIds::SHOOTING_SCREEN; }));
         }
         EXPECT_EQ(online.server.requests("/challenge/create").size(), 1u);
-        const int published = online.server.withWorld([&](devserver::DevWorld& w) {
-            return static_cast<int>(std::count_if(w.challenges().begin(), w.challenges().end(),
-                                                  [&](const auto& c) { return c.second.senderId == me; }));
-        });
-        EXPECT_EQ(published, made ? 1 : 0);
+        EXPECT_EQ(sentBy(me), made ? 1 : 0);
         EXPECT_EQ(online.bananasOf(me), made ? 1700 : 2000);
         EXPECT_EQ(ctx().userDataCtrl->temporaryBananasOffset, 0);
         expectBananasAgree(me);
