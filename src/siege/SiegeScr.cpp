@@ -467,6 +467,8 @@ void SiegeScr::leaveGame() {
 
 void SiegeScr::dispose() {
     life_.end();
+    // A bet shown as paid while a new public game is played is paid, or not, by the server now.
+    if (appContext && appContext->userDataCtrl) appContext->userDataCtrl->temporaryBananasOffset = 0;
     if (appContext && appContext->interscreenData) appContext->interscreenData->currentSinglePlayerLevelN = 0;
     if (context_) context_->dispose();
     BaseScr::dispose();

@@ -9,7 +9,7 @@
 
 #include "data/Conf.h"
 #include "data/challenges/ChallengeModel.h"
-#include "journeys/MultiplayerJourney.h"
+#include "journeys/MultiplayerFaults.h"
 #include "screens/multiplayer/ChallengeAfterEndScreen.h"
 #include "screens/multiplayer/ChallengeViewReport.h"
 #include "screens/multiplayer/PublicRoomMenuScr.h"
@@ -21,68 +21,7 @@ namespace {
 using Fault = devserver::DevServer::Fault;
 using namespace std::chrono_literals;
 
-struct NetworkFault {
-    const char* name;
-    std::function<void(devserver::DevServer&)> inject;
-    // The server did the work, and only its answer was spoilt on the way.
-    bool done = false;
-};
-
-const std::vector<NetworkFault>& faults() {
-    static const std::vector<NetworkFault> all{
-        {"refusal",
-         [](devserver::DevServer& s) { s.replyNext(R"({"status":1,"data":{"error":[{"code":615811}]}})"); }},
-        {"garbled", [](devserver::DevServer& s) { s.inject(Fault::garble); }, true},
-        {"dropped", [](devserver::DevServer& s) { s.inject(Fault::drop); }},
-        {"server error", [](devserver::DevServer& s) { s.inject(Fault::error500); }},
-    };
-    return all;
-}
-
-class MultiplayerFaultsJourney : public MultiplayerJourney {
-protected:
-    bool overlayUp() {
-        auto* s = dynamic_cast<BaseScr*>(ctx().scrCtrl->activeScreen());
-        return s && s->hasWaitingOverlay();
-    }
-    // A private challenge both have played, which the player has just finished.
-    void finishedChallenge(int me, int rival) {
-        const int id = online.server.withWorld([&](devserver::DevWorld& w) {
-            devserver::DevChallenge c;
-            c.bet = 300;
-            c.senderId = rival;
-            c.receiverId = me;
-            c.accepted = true;
-            c.mapData = OnlineWorld::level(5);
-            c.levelNum = 5;
-            c.senderResult = OnlineWorld::result(3, 40000);
-            c.receiverResult = OnlineWorld::result(1, 20000);
-            const int added = w.addChallenge(c);
-            w.screenshots[added] = {};
-            return added;
-        });
-        ChallengeModel& incoming = ctx().interscreenData->currentChallengeIncoming;
-        incoming = ChallengeModel();
-        incoming.id = id;
-        incoming.type = ChallengeType::PRIVATE;
-        game->expectError("Could not download preview");
-    }
-    // Touches the thing without the check of a tap, as a second impatient touch would.
-    void touchAgain(std::string_view what) {
-        if (DisplayObject* d = game->find(what)) {
-            const Point at = d->getBounds(nullptr).center();
-            game->touch(at.x, at.y);
-        }
-    }
-    // The fault, or a reply that comes late, hits the request after the next one.
-    static void onSecondRequest(devserver::DevServer& s, const NetworkFault* fault) {
-        s.inject(Fault::delay, 1, 0ms);
-        if (fault)
-            fault->inject(s);
-        else
-            s.inject(Fault::delay, 1, 1500ms);
-    }
-};
+const std::vector<NetworkFault>& faults() { return networkFaults(); }
 
 TEST_F(MultiplayerFaultsJourney, APublicPageThatFailsShowsItsMessageThenTheMultiplayerMenu) {
     for (const NetworkFault& fault : faults()) {
@@ -206,10 +145,8 @@ TEST_F(MultiplayerFaultsJourney, AFurtherPublicPageThatFailsShowsItsMessageThenT
 // reply, under a second impatient touch, opens the game once and is paid for once.
 TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwice) {
     const int rival = addPlayer("bruno", 2000);
-    std::vector<const NetworkFault*> cases{nullptr};
-    for (const NetworkFault& fault : faults()) cases.push_back(&fault);
     for (const bool isPublic : {false, true}) {
-        for (const NetworkFault* fault : cases) {
+        for (const NetworkFault* fault : faultsAndLate()) {
             const std::string name = fault ? fault->name : "late";
             SCOPED_TRACE((isPublic ? "play, " : "accept, ") + name);
             const int me = addPlayer("mira_" + name + (isPublic ? "_p" : "_a"), 2000);
@@ -262,9 +199,8 @@ TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwic
                 EXPECT_TRUE(game->find(button));
             }
             EXPECT_EQ(online.bananasOf(me), fault->done ? 1700 : 2000);
-            if (!fault->done) {
-                expectBananasAgree(me);
-            }
+            // Where only the answer was lost, the balance is asked again.
+            expectBananasAgree(me);
             online.server.clearFaults();
         }
     }

@@ -6,7 +6,9 @@
 
 #include "data/challenges/ChallengeModel.h"
 #include "data/model/MapData.h"
+#include "engine/utils/Strings.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "platform/controls/List.h"
 #include "platform/display/Stage.h"
 #include "screens/multiplayer/ChallengeItemPopupForFinished.h"
@@ -188,5 +190,38 @@ TEST(Shots, AfterGame) {
         OnlineWorld::waitShown(game, "Waiting for your opponent");
         game.wait(2);
         game.savePicture(shotFile("challenge-end-waiting", size));
+    }
+}
+
+// The opponent chooser and the challenge log with names no player could choose: far too long, in
+// letters the font lacks, empty, and twenty of the widest letter.
+TEST(Shots, OddNames) {
+    const std::string odd[] = {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xF0\x9F\x8D\x8C" + std::string(60, 'W'),
+                               "", std::string(20, 'W')};
+    for (const ShotSize size : SHOT_SIZES) {
+        OnlineWorld online;
+        Game game(online.options(size.width, size.height));
+        const Players p = setUp(online, game);
+        for (const std::string& name : odd) {
+            const int sender = online.server.withWorld(
+                [&](devserver::DevWorld& w) { return w.addUser(name, "m", "o@x.invalid"); });
+            online.server.withWorld([&](devserver::DevWorld& w) { return w.user(sender)->bananas = 1000; });
+            online.addPrivateChallenge(sender, p.me, 300);
+        }
+        AppContext& ctx = AppContext::singleton();
+        ctx.scrCtrl->showScreen(ScreenIds::CHOOSE_OPPONENT);
+        OnlineWorld::waitShown(game, odd[2]);
+        settle(game, 1.5);
+        game.savePicture(shotFile("choose-opponent-odd-names", size));
+        ctx.scrCtrl->showScreen(ScreenIds::CHALLENGES_SCREEN);
+        OnlineWorld::waitShown(game, "OPPONENT");
+        settle(game, 1.5);
+        game.savePicture(shotFile("challenge-log-odd-names", size));
+        // The log's tip goes on a touch.
+        for (int i = 0; i < 3 && game.find("(tap to continue)"); ++i) game.touch(640, 480).wait(1);
+        game.expectError("Could not download preview");
+        game.tap(Strings::shortened(odd[0], Const::MAX_CHAR_USERNAME));
+        settle(game, 1.5);
+        game.savePicture(shotFile("challenge-popup-odd-name", size));
     }
 }

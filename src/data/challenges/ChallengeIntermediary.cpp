@@ -44,7 +44,13 @@ void ChallengeIntermediary::playChallenge(int challengeId, ChallengeScreen& scre
                     if (life.alive() && screen.isOnStage()) screen.hideWaitingOverlay();
                     open(challenge, true, screen, life);
                 },
-                failed);
+                [this, mine, failed](const ServerError& e) {
+                    // An answer lost on the way may hide a bet the server took: the balance is
+                    // asked again. A refusal took nothing.
+                    if (mine.alive() && e.id != ServerError::STATUS_ERROR && userData_.onSyncRequested)
+                        userData_.onSyncRequested();
+                    failed(e);
+                });
         },
         failed);
 }

@@ -39,7 +39,8 @@ public:
 
     // Called after every save, to refresh the active screen.
     std::function<void()> onUserDataUpdatedCallback;
-    // Asked for when a logged-in player wins a campaign level: the application's sync.
+    // The application's sync, asked for when the server may know more than the record: a
+    // campaign level won by a logged-in player, an answer about a bet lost on the way.
     std::function<void()> onSyncRequested;
     // Shown by getBananas only: minus a bet held back while a public game is prepared.
     int temporaryBananasOffset = 0;

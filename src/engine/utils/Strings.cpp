@@ -20,3 +20,13 @@ std::string Strings::expiryToString(int days) {
     if (days == 1) return "1 day";
     return std::to_string(days) + " days";
 }
+
+std::string Strings::shortened(const std::string& text, std::size_t chars) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character begins at every byte that does not continue one.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (count++ == chars) return text.substr(0, i) + "...";
+    }
+    return text;
+}

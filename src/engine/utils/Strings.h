@@ -1,6 +1,7 @@
 #pragma once
-// Texts built from numbers for challenge lists, popups and file names.
+// Texts built from numbers for challenge lists, popups and file names, and names cut to fit.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,4 +16,6 @@ public:
     static std::string ageToString(int days);
     static std::string timesPlayedToString(int count);
     static std::string expiryToString(int days);
+    // The text's first `chars` characters (not bytes) and "..." when it is longer.
+    static std::string shortened(const std::string& text, std::size_t chars);
 };

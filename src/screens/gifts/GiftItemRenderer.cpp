@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/utils/Strings.h"
 #include "global/Chars.h"
 #include "platform/display/Image.h"
 #include "ui/component/UIButtons.h"
@@ -39,13 +40,7 @@ void GiftItemRenderer::placeButton() {
 }
 
 std::string GiftItemRenderer::shownName(const std::string& senderName) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < senderName.size(); ++i) {
-        // A character begins at every byte that does not continue one.
-        if ((static_cast<unsigned char>(senderName[i]) & 0xC0) == 0x80) continue;
-        if (chars++ == NAME_CHARS) return senderName.substr(0, i) + "...";
-    }
-    return senderName;
+    return Strings::shortened(senderName, NAME_CHARS);
 }
 
 void GiftItemRenderer::commitData(const GiftVO& gift, int /*index*/) {

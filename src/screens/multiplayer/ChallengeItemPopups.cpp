@@ -2,7 +2,9 @@
 
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/display/DisplayObjects.h"
+#include "engine/utils/Strings.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
@@ -15,8 +17,11 @@ constexpr float FIELD_Y_WITH_LINE = 170;
 constexpr float LINE_Y = 100;
 constexpr std::uint32_t ORANGE = 0xFFA040;
 
+// The server may hold names longer than a player can choose; a title shows the start.
+std::string shown(const std::string& name) { return Strings::shortened(name, Const::MAX_CHAR_USERNAME); }
+
 std::string opponentName(const ChallengeModel& c, std::int64_t me) {
-    return c.getOpponentName(me).value_or("");
+    return shown(c.getOpponentName(me).value_or(""));
 }
 }  // namespace
 
@@ -25,7 +30,7 @@ ChallengeItemPopupForUnknown::ChallengeItemPopupForUnknown(AppContext& ctx, Chal
 
 ChallengeItemPopupForNew::ChallengeItemPopupForNew(AppContext& ctx, ChallengeModel c, Action accept,
                                                    Action decline)
-    : ChallengeItemPopup(ctx, c, c.senderName + " has sent you a challenge."),
+    : ChallengeItemPopup(ctx, c, shown(c.senderName) + " has sent you a challenge."),
       accept_(std::move(accept)),
       decline_(std::move(decline)) {}
 
@@ -40,7 +45,7 @@ void ChallengeItemPopupForNew::initButtons() {
 ChallengeItemPopupForReadyToPlay::ChallengeItemPopupForReadyToPlay(AppContext& ctx, ChallengeModel c,
                                                                    Action play)
     : ChallengeItemPopup(ctx, c, ""), play_(std::move(play)) {
-    title_ = challenge_.userIsReceiver(myId()) ? "Play " + challenge_.senderName + "'s challenge!"
+    title_ = challenge_.userIsReceiver(myId()) ? "Play " + shown(challenge_.senderName) + "'s challenge!"
                                                : std::string("Play your challenge first.");
 }
 
@@ -91,7 +96,8 @@ void ChallengeItemPopupForExpired::onAnimateInComplete() {
 }
 
 ChallengeItemPopupForDeclined::ChallengeItemPopupForDeclined(AppContext& ctx, ChallengeModel c, Action cancel)
-    : ChallengeItemPopup(ctx, c, c.receiverName + " declined your challenge"), cancel_(std::move(cancel)) {}
+    : ChallengeItemPopup(ctx, c, shown(c.receiverName) + " declined your challenge"),
+      cancel_(std::move(cancel)) {}
 
 void ChallengeItemPopupForDeclined::initBaseContent() { addLevelDataFieldPrivate(FIELD_Y, false); }
 
@@ -103,7 +109,7 @@ void ChallengeItemPopupForDeclined::initButtons() {
 ChallengeItemPopupForPublic::ChallengeItemPopupForPublic(AppContext& ctx, ChallengeModel c, Action reactivate,
                                                          Action cancel, Action viewed)
     : ChallengeItemPopup(ctx, c,
-                         c.receiverId > 0 ? c.receiverName + " has defeated your level!"
+                         c.receiverId > 0 ? shown(c.receiverName) + " has defeated your level!"
                                           : std::string("Your public level still stands."),
                          DEFAULT_W, H),
       reactivate_(std::move(reactivate)),

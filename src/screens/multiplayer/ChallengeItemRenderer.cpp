@@ -5,6 +5,7 @@
 #include "engine/display/SmartDisplayObject.h"
 #include "engine/utils/Strings.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "platform/display/Image.h"
 
 namespace {
@@ -49,7 +50,10 @@ int ChallengeItemRenderer::statusIconState(const ChallengeModel& c, std::int64_t
 
 void ChallengeItemRenderer::commitData(const ChallengeModel& c, int) {
     const std::int64_t me = context().userDataCtrl ? context().userDataCtrl->userData().userId : 0;
-    name_->setText(c.isPublic() ? std::string("¾ PUBLIC") : c.getOpponentName(me).value_or(""));
+    // The server may hold names longer than a player can choose; the row shows the start.
+    name_->setText(c.isPublic()
+                       ? std::string("¾ PUBLIC")
+                       : Strings::shortened(c.getOpponentName(me).value_or(""), Const::MAX_CHAR_USERNAME));
     level_->setText(std::to_string(c.levelNum()));
     bet_->setText("¼" + std::to_string(c.bet));
     const bool showsExpiry = !c.isPublic() && c.status != ChallengeStatus::FINISHED &&

@@ -174,10 +174,6 @@ void ChallengesMenuScr::hidePopup() {
     if (ChallengeItemPopup* p = popup()) p->hide();
 }
 
-void ChallengesMenuScr::takeUserData(const nlohmann::json& data) {
-    if (const nlohmann::json* u = JsonRead::find(data, "userData")) user().setUserData(*u);
-}
-
 void ChallengesMenuScr::onClickedAccept(const ChallengeModel& c) {
     if (bananas() < c.bet) {
         alert(NOT_ENOUGH_BANANAS, 70);
@@ -186,13 +182,13 @@ void ChallengesMenuScr::onClickedAccept(const ChallengeModel& c) {
     context->interscreenData->currentChallengeIncoming = c;
     showWaitingOverlay();
     context->challenges->accept(
-        c.id, whileAlive([this](const nlohmann::json& data) {
+        c.id, takingUserData([this](const nlohmann::json&) {
             hideWaitingOverlay();
-            takeUserData(data);
             context->challenges->playChallenge(context->interscreenData->currentChallengeIncoming.id, *this);
         }),
         whileAlive([this](const ServerError& e) {
             hideWaitingOverlay();
+            askBalanceAfter(e);
             if (e.hasErrorCode(ServerError::ERR_CHALLENGE_CANCELLED)) {
                 if (Alerto* a = Alerto::addTo(
                         this, "Sorry, the owner cancelled the challenge while you were responding"))
@@ -211,11 +207,10 @@ void ChallengesMenuScr::onClickedDecline(const ChallengeModel& c) {
                     whileAlive([this, id = c.id] {
                         showWaitingOverlay();
                         context->challenges->decline(
-                            id, whileAlive([this](const nlohmann::json& data) {
+                            id, takingUserData([this](const nlohmann::json&) {
                                 hideWaitingOverlay();
                                 hidePopup();
                                 alert("Challenge declined");
-                                takeUserData(data);
                                 refreshList();
                             }),
                             whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
@@ -234,16 +229,18 @@ void ChallengesMenuScr::onClickedCancel(const ChallengeModel& c) {
 void ChallengesMenuScr::cancel(const ChallengeModel& c) {
     showWaitingOverlay();
     context->challenges->cancel(
-        c.id, whileAlive([this, c](const nlohmann::json& data) {
+        c.id, takingUserData([this, c](const nlohmann::json&) {
             hideWaitingOverlay();
             hidePopup();
-            takeUserData(data);
             alert(c.isPublicAndDefeated() ? std::string("Challenge deleted.")
                                           : "The ¼" + std::to_string(c.bet) +
                                                 " you bet\nand all used weapons\nhave been returned to you!");
             refreshList();
         }),
-        whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+        whileAlive([this](const ServerError& e) {
+            askBalanceAfter(e);
+            BaseMenuScr::popError(e);
+        }));
 }
 
 void ChallengesMenuScr::onClickedReactivate(const ChallengeModel& c) {
@@ -252,15 +249,16 @@ void ChallengesMenuScr::onClickedReactivate(const ChallengeModel& c) {
         return;
     }
     showWaitingOverlay();
-    context->challenges->reactivatePublic(
-        c.id, whileAlive([this](const nlohmann::json& data) {
-            hideWaitingOverlay();
-            takeUserData(data);
-            alert("Your public challenge was successfully reactivated");
-            hidePopup();
-            refreshList();
-        }),
-        whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+    context->challenges->reactivatePublic(c.id, takingUserData([this](const nlohmann::json&) {
+                                              hideWaitingOverlay();
+                                              alert("Your public challenge was successfully reactivated");
+                                              hidePopup();
+                                              refreshList();
+                                          }),
+                                          whileAlive([this](const ServerError& e) {
+                                              askBalanceAfter(e);
+                                              BaseMenuScr::popError(e);
+                                          }));
 }
 
 void ChallengesMenuScr::onClickedPlay(const ChallengeModel& c) {

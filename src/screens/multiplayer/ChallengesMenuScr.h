@@ -38,7 +38,6 @@ private:
     void onLoaded(const nlohmann::json& data);
     void showPopup(std::shared_ptr<ChallengeItemPopup> popup);
     void hidePopup();
-    void takeUserData(const nlohmann::json& data);
 
     void onClickedAccept(const ChallengeModel& c);
     void onClickedDecline(const ChallengeModel& c);

@@ -149,17 +149,19 @@ void ChooseOpponentMenuScr::sendChallenge(const UserDataModel& chosen) {
                         outgoing.senderId = static_cast<int>(user().userData().userId);
                         auto record = std::make_shared<ChallengeModel>(outgoing);
                         context->challenges->createPrivate(
-                            record, whileAlive([this, record](const nlohmann::json& data) {
+                            record, takingUserData([this, record](const nlohmann::json& data) {
                                 onMakePrivateSuccess(data, *record);
                             }),
-                            whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                            whileAlive([this](const ServerError& e) {
+                                askBalanceAfter(e);
+                                BaseMenuScr::popError(e);
+                            }));
                     }),
                     {}, 70);
 }
 
 void ChooseOpponentMenuScr::onMakePrivateSuccess(const nlohmann::json& data, const ChallengeModel& sent) {
     hideWaitingOverlay();
-    if (const nlohmann::json* u = JsonRead::find(data, "userData")) user().setUserData(*u);
     const nlohmann::json* idField = JsonRead::find(data, "challengeId");
     const int id = idField ? JsonRead::toInt(*idField).value_or(0) : 0;
     InterscreenData& memory = *context->interscreenData;

@@ -1,5 +1,7 @@
 #include "screens/multiplayer/MultiplayerScr.h"
 
+#include "data/model/JsonRead.h"
+#include "data/server/ServerError.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
 #include "platform/core/Event.h"
@@ -25,4 +27,13 @@ int MultiplayerScr::bananas() const { return user().getBananas(); }
 
 void MultiplayerScr::alert(const std::string& text, float widthPercent) {
     Alerto::addTo(this, text, widthPercent);
+}
+
+void MultiplayerScr::takeUserData(UserDataController& record, const nlohmann::json& data) {
+    if (const nlohmann::json* u = JsonRead::find(data, "userData"); u && u->is_object())
+        record.setUserData(*u);
+}
+
+void MultiplayerScr::askBalanceAfter(const ServerError& failure) {
+    if (failure.id != ServerError::STATUS_ERROR) context->syncUserData();
 }

@@ -8,10 +8,13 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/challenges/ChallengeScreen.h"
 #include "ui/screen/BaseMenuScr.h"
 #include "ui/screen/ScreenIds.h"
 
+class ServerError;
 class UserDataController;
 
 class MultiplayerScr : public BaseMenuScr, public ChallengeScreen {
@@ -41,4 +44,18 @@ protected:
             if (life.alive()) f(args...);
         };
     }
+    // For a request that moves bananas: the reply's user record is taken even after the screen
+    // has gone, since the server has counted the bet whatever is shown; the callback runs with
+    // the reply only while the screen lives.
+    template <class F>
+    auto takingUserData(F f) const {
+        return [record = &user(), life = guard(), f = std::move(f)](const nlohmann::json& data) {
+            takeUserData(*record, data);
+            if (life.alive()) f(data);
+        };
+    }
+    static void takeUserData(UserDataController& record, const nlohmann::json& data);
+    // A request whose answer was lost on the way may have been carried out: the balance is asked
+    // again, so that the bananas shown are the server's. A refusal changed nothing.
+    void askBalanceAfter(const ServerError& failure);
 };

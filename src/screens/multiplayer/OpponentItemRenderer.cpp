@@ -1,5 +1,6 @@
 #include "screens/multiplayer/OpponentItemRenderer.h"
 
+#include "engine/utils/Strings.h"
 #include "global/Const.h"
 #include "platform/display/Image.h"
 
@@ -16,5 +17,6 @@ OpponentItemRenderer::OpponentItemRenderer() {
 }
 
 void OpponentItemRenderer::commitData(const UserDataModel& user, int) {
-    name_->setText(user.userName.value_or(""));
+    // The server may hold names longer than a player can choose; the row shows the start.
+    name_->setText(Strings::shortened(user.userName.value_or(""), Const::MAX_CHAR_USERNAME));
 }

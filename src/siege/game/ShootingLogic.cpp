@@ -358,11 +358,12 @@ void ShootingLogic::publishEnd() {
     challenges->createPublic(
         challenge,
         [alive, this, between, user, challenge](const nlohmann::json& data) {
+            // The server's balance counts even when the game was left before the answer came.
+            if (alive.alive()) user->temporaryBananasOffset = 0;
+            if (data.is_object() && data.contains("userData")) user->setUserData(data["userData"]);
             if (!alive.alive()) return;
             SiegeScr& scr = context_.screen;
             scr.hideWaitingOverlay();
-            user->temporaryBananasOffset = 0;
-            if (data.is_object() && data.contains("userData")) user->setUserData(data["userData"]);
             between->currentChallengeOutgoing = *challenge;
             scr.nextScrID = std::string(ScreenIds::CHALLENGES_SCREEN);
             scr.popAlerto(PUBLISHED, [&scr] { scr.leaveGame(); });
@@ -372,7 +373,10 @@ void ShootingLogic::publishEnd() {
 
 std::function<void(const ServerError&)> ShootingLogic::failedSend() {
     // The message, and the game leaves by the way back once it is read.
-    return [alive = life_.guard(), this](const ServerError& error) {
+    return [alive = life_.guard(), this, app = &context_.appContext()](const ServerError& error) {
+        // An answer lost on the way may hide a result or a game the server took, and its bet:
+        // the balance is asked again. A refusal changed nothing.
+        if (error.id != ServerError::STATUS_ERROR) app->syncUserData();
         if (!alive.alive()) return;
         SiegeScr& scr = context_.screen;
         scr.popError(error, [&scr] { scr.leaveGame(); });

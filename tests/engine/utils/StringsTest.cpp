@@ -28,3 +28,12 @@ TEST(Strings, PaddingAndCounts) {
     EXPECT_EQ(Strings::expiryToString(2), "2 days");
     EXPECT_EQ(Strings::expiryToString(-1), "-1 days");
 }
+
+TEST(Strings, ShortenedCountsCharactersNotBytes) {
+    EXPECT_EQ(Strings::shortened("mira", 4), "mira");
+    EXPECT_EQ(Strings::shortened("", 4), "");
+    EXPECT_EQ(Strings::shortened("miranda", 4), "mira...");
+    // Three letters of three bytes each and a banana of four: cut after the letters, whole.
+    EXPECT_EQ(Strings::shortened("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xF0\x9F\x8D\x8C", 3),
+              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E...");
+}
