@@ -3,6 +3,7 @@
 // bet unless the server took it, and the game's record knows which; a reply after the chooser
 // was left starts no game and takes no bet twice. Odd names from the server stay in their rows.
 
+#include "data/model/ShopVOs.h"
 #include "engine/utils/Strings.h"
 #include "global/Const.h"
 #include "journeys/MultiplayerFaults.h"
@@ -94,6 +95,42 @@ TEST_F(ChooserFaults, ANewGameThatFailsOrComesLateTakesTheBetOnce) {
         EXPECT_EQ(online.bananasOf(me), made ? 1700 : 2000);
         expectBananasAgree(me);
         EXPECT_NE(screen(), ScreenIds::SHOOTING_SCREEN);
+        online.server.clearFaults();
+    }
+}
+
+// A gift sent through the chooser pays its bananas once: a failure keeps them unless the server
+// took them, and the game's record knows which; a reply after the chooser was left still leaves
+// the record with the server's balance.
+TEST_F(ChooserFaults, AGiftThatFailsOrComesLateIsPaidOnce) {
+    addPlayer("bruno", 2000);
+    for (const NetworkFault* fault : faultsAndLate()) {
+        const std::string name = fault ? fault->name : "late";
+        SCOPED_TRACE(name);
+        const int me = addPlayer("gifter_" + name, 2000);
+        play(me);
+        ctx().scrCtrl->showScreen(ScreenIds::CHOOSE_OPPONENT);
+        GiftVO gift;
+        gift.bananas = 200;
+        chooser()->setGiftData(gift);
+        tapWhenShown("bruno");
+        ASSERT_TRUE(shows("Send \u00BC200 gift to bruno ?"));
+        game->wait(0.5);
+        online.server.clearRequests();
+        onNextRequest(online.server, fault);
+        game->tap("OK");
+        const bool made = !fault || fault->done;
+        if (!fault) {
+            EXPECT_TRUE(OnlineWorld::pump(
+                *game, [&] { return overlayUp(); }, 3));
+            leaveBeforeTheReply();
+        } else {
+            expectMessageClosed();
+            EXPECT_EQ(screen(), ScreenIds::CHOOSE_OPPONENT);
+        }
+        EXPECT_EQ(online.server.requests("/gift/create").size(), 1u);
+        EXPECT_EQ(online.bananasOf(me), made ? 1800 : 2000);
+        expectBananasAgree(me);
         online.server.clearFaults();
     }
 }

@@ -127,14 +127,15 @@ void ChooseOpponentMenuScr::sendGift(const UserDataModel& chosen) {
     Confirmo::addTo(this, question, whileAlive([this, gift, receiver = chosen.userId] {
                         showWaitingOverlay();
                         context->serverDataCtrl->giftCreate(
-                            receiver, gift.bananas, whileAlive([this](const nlohmann::json& data) {
+                            receiver, gift.bananas, takingUserData([this](const nlohmann::json&) {
                                 hideWaitingOverlay();
-                                if (const nlohmann::json* u = JsonRead::find(data, "userData"))
-                                    user().setUserData(*u);
                                 if (Alerto* done = Alerto::addTo(this, "You have successfully sent the gift"))
                                     done->addDeathListener(whileAlive([this] { goBack(); }));
                             }),
-                            whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                            whileAlive([this](const ServerError& e) {
+                                askBalanceAfter(e);
+                                BaseMenuScr::popError(e);
+                            }));
                     }),
                     {}, 80);
 }
