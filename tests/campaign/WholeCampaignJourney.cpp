@@ -94,6 +94,23 @@ void leaveShop(Game& game) {
     game.wait(1);
 }
 
+// Swipes the shop's row of cards until the weapon's card stands on the stage.
+void showCard(Game& game, const std::string& name) {
+    const float width = static_cast<float>(AppContext::singleton().stage->stageWidth());
+    const auto onStage = [&] {
+        const DisplayObject* card = game.find(name);
+        if (!card) return false;
+        const Rect b = card->getBounds(nullptr);
+        return b.x >= 0 && b.x + b.width <= width;
+    };
+    for (int i = 0; i < 12 && !onStage(); ++i) {
+        const DisplayObject* any = game.find("Straw");
+        const float y = any ? any->getBounds(nullptr).center().y : 480;
+        game.drag(width * 0.7f, y, width * 0.3f, y, 0.4).wait(1);
+    }
+    EXPECT_TRUE(onStage()) << name;
+}
+
 // From the campaign map, the shop's weapon dialogs unlock what the level's shots need and buy
 // the supply that they use up.
 void buyWhatTheShotsNeed(Game& game, const std::vector<Shot>& shots,
@@ -111,6 +128,7 @@ void buyWhatTheShotsNeed(Game& game, const std::vector<Shot>& shots,
     ShopVisit::openShop(game);
     for (const auto& [weapon, count] : toBuy) {
         const WeaponPrice& price = prices.at(weapon);
+        showCard(game, price.name);
         game.tap(price.name).wait(0.6);
         game.waitFor("WEAPON: " + price.name).wait(0.6);
         if (!user().isProjectileUnlocked(weapon)) {
@@ -191,12 +209,17 @@ void fire(Game& game, SiegeScr& siege, const Shot& shot) {
     chooseWeapon(game, siege, shot.weapon);
     pullTheShot(game, siege, shot);
     if (shot.tapSeconds) {
-        // The drag's last frame has passed since the band let go.
-        const int frames = std::max(0, static_cast<int>(std::lround(*shot.tapSeconds / Game::FRAME)) - 1);
-        game.frames(frames);
+        // The tap comes after the first frame that ends that long after the shot, as the proofs
+        // play it; the band let go one frame ago.
+        int frames = 0;
+        for (double t = 0; t < *shot.tapSeconds; t += Game::FRAME) ++frames;
+        game.frames(std::max(0, frames - 1));
         const Point at = siege.context()->world()->graphics().localToGlobal(
             {static_cast<float>(shot.tapX), static_cast<float>(-shot.tapY)});
-        game.touch(at.x, at.y);
+        // A quick tap: the ability answers the finger's lifting.
+        Stage& stage = game.app().engine().stage();
+        stage.touch(0, TouchPhase::began, at.x, at.y, Clock::nowMs() / 1000);
+        stage.touch(0, TouchPhase::ended, at.x, at.y, Clock::nowMs() / 1000);
     }
     untilRest(game, siege);
 }

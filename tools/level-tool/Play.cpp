@@ -8,6 +8,7 @@
 
 #include "engine/TimeManager.h"
 #include "platform/host/Random.h"
+#include "siege/slingshot/SlingshotStrings.h"
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/headless/HeadlessSiegeContext.h"
@@ -79,7 +80,10 @@ PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const S
     for (const Shot& shot : shots) {
         const int rests = game.rests;
         const auto before = levelPositions(world);
-        game.shoot(shot.weapon, shot.degrees * std::numbers::pi / 180, shot.power);
+        // The launch that the band gives for the pull to this angle and power.
+        const SlingshotStrings::Launch launch = SlingshotStrings::launchFor(
+            SlingshotStrings::pullFor(shot.degrees * std::numbers::pi / 180, shot.power));
+        game.shoot(shot.weapon, launch.angle, launch.power);
         ++result.shotsFired;
         const double fired = game.time().elapsed;
         bool tapped = !shot.tapSeconds;

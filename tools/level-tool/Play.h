@@ -1,6 +1,7 @@
 #pragma once
 // Plays a level without a window at 60 frames a second: lets it come to rest, fires each shot
-// from the slingshot's launch point once all is still, and reports what is left.
+// from the slingshot's launch point once all is still, as the band launches a pull to the shot's
+// angle and power, and reports what is left.
 
 #include <cstdint>
 #include <vector>

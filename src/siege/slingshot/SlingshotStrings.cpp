@@ -55,22 +55,33 @@ void SlingshotStrings::clearProjectile() {
     projectileRadius = 0;
 }
 
-void SlingshotStrings::setPocketPosition(Point target) {
+Point SlingshotStrings::reachOf(Point target) {
     double px = target.x, py = target.y;
-    const double a = std::atan2(py, px);
-    double d = std::abs(a - SHAFT_ANGLE);
+    double d = std::abs(std::atan2(py, px) - SHAFT_ANGLE);
     if (d > PI) d = 2 * PI - d;
     d /= SHAFT_ANGLE_MAX_PROXIMITY;
     const double limit =
         d < 1 ? MAX_STRETCH_AT_SHAFT + (MAX_STRETCH - MAX_STRETCH_AT_SHAFT) * d : MAX_STRETCH;
-    double len = std::hypot(px, py);
+    const double len = std::hypot(px, py);
     if (len > limit) {
         px *= limit / len;
         py *= limit / len;
-        len = limit;
     }
-    pocket_ = {static_cast<float>(px), static_cast<float>(py)};
+    return {static_cast<float>(px), static_cast<float>(py)};
+}
+
+SlingshotStrings::Launch SlingshotStrings::launchFor(Point pull) {
+    const Point p = reachOf(pull);
+    return {PI - std::atan2(static_cast<double>(p.y), static_cast<double>(p.x)),
+            std::hypot(static_cast<double>(p.x), static_cast<double>(p.y)) / MAX_STRETCH};
+}
+
+void SlingshotStrings::setPocketPosition(Point target) {
+    pocket_ = reachOf(target);
+    double px = pocket_.x, py = pocket_.y;
+    const double a = std::atan2(py, px), len = std::hypot(px, py);
     angle_ = a;
+    pull_ = len;
     projectileContainer->setPosition(pocket_.x, pocket_.y);
     projectileContainer->setRotation(static_cast<float>(a - PI / 2));
     // The strings wrap behind the projectile, so they reach past its centre by its radius.
@@ -99,7 +110,7 @@ void SlingshotStrings::drawString(SmartDisplayObject& s, Point post, Point end) 
 
 double SlingshotStrings::getStretchAngle() const { return PI - angle_; }
 
-double SlingshotStrings::getStretchPower() const { return (length_ - projectileRadius) / MAX_STRETCH; }
+double SlingshotStrings::getStretchPower() const { return pull_ / MAX_STRETCH; }
 
 Point SlingshotStrings::pullFor(double angle, double power) {
     // The pull is opposite to the launch; its length over the longest stretch is the power.

@@ -39,6 +39,12 @@ public:
     // Where the pocket is pulled, in the band's frame, to launch at this world angle (radians)
     // with this power. The band cuts a pull beyond its reach at that angle to the reach.
     static Point pullFor(double angle, double power);
+    // The launch that a pull to this point gives: the band cuts it to its reach and holds it in
+    // single precision, as it holds a finger's, and the angle and power follow from that.
+    struct Launch {
+        double angle, power;
+    };
+    static Launch launchFor(Point pull);
     void reset();
     void onRelease();
     Point pocket() const { return pocket_; }
@@ -50,11 +56,14 @@ public:
 
 private:
     void drawString(SmartDisplayObject& string, Point post, Point end);
+    static Point reachOf(Point target);
 
     SiegeContext& context_;
     Point post1_{}, post2_{};
     Point pocket_{};
     double angle_ = 0;
+    // The pocket's distance from rest, and the strings' reach past it round the projectile.
+    double pull_ = 0;
     double length_ = 0;
     Lifetime life_;
 };

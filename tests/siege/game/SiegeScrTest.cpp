@@ -59,8 +59,9 @@ TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
     EXPECT_GT(sh.gameResult.time, 0);
 }
 
-// A pull placed by pullFor launches at the angle and power it was asked for; one beyond the
-// band's reach (straight up, along the fork's handle) is cut to the reach.
+// A pull placed by pullFor launches at the angle and power it was asked for, and exactly as
+// launchFor says; one beyond the band's reach (straight up, along the fork's handle) is cut to
+// the reach.
 TEST_F(SiegeScrTest, APullForAnAngleAndPowerLaunchesThem) {
     open(GameMode::SINGLEPLAYER);
     SlingshotStrings& band = *screen->context()->slingshot()->strings;
@@ -78,9 +79,14 @@ TEST_F(SiegeScrTest, APullForAnAngleAndPowerLaunchesThem) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        band.setPocketPosition(SlingshotStrings::pullFor(k.angle, k.power));
+        const Point pull = SlingshotStrings::pullFor(k.angle, k.power);
+        band.setPocketPosition(pull);
         EXPECT_NEAR(std::remainder(band.getStretchAngle() - k.angle, 2 * M_PI), 0, 1e-5);
         EXPECT_NEAR(band.getStretchPower(), k.wantPower, 1e-5);
+        // The proofs without a window launch exactly what the band launches for that pull.
+        const SlingshotStrings::Launch launch = SlingshotStrings::launchFor(pull);
+        EXPECT_EQ(launch.angle, band.getStretchAngle());
+        EXPECT_EQ(launch.power, band.getStretchPower());
     }
 }
 
