@@ -5,14 +5,10 @@
 
 #include <functional>
 
-#include "data/user/UserDataController.h"
 #include "engine/display/SmartDisplayObject.h"
 #include "platform/controls/Scale9Image.h"
-#include "platform/host/SecretStore.h"
-#include "platform/host/TempDir.h"
 #include "shots/Shots.h"
-#include "siege/SiegeContext.h"
-#include "siege/SiegeScr.h"
+#include "siege/SiegeScreenStage.h"
 #include "siege/editor/BuildingContext.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/TempButton.h"
@@ -21,8 +17,6 @@
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
-#include "ui/UiStage.h"
-#include "ui/screen/InterscreenData.h"
 
 namespace {
 
@@ -38,41 +32,15 @@ MapData shotLevel() {
     return map;
 }
 
-struct EditorStage {
-    explicit EditorStage(UiStage& ui) : ui(ui) {
-        SecretStore::useFileBackend();
-        // The record in a fresh storage; the pictures and settings are the shipped ones.
-        Files::setAppDir(TARVOLIN_TEST_APP_DIR);
-        user = std::make_unique<UserDataController>();
-        AppContext::singleton().userDataCtrl = user.get();
-        AppContext::singleton().interscreenData = &between;
-        screen = std::make_shared<SiegeScr>();
-        screen->appContext = &AppContext::singleton();
-        screen->gameMode = GameMode::REBUILDING;
-        screen->initMapData = shotLevel();
-        screen->hasInitMap = true;
-        ui.stage().addChild(screen);
-        screen->startLoading();
-        for (int i = 0; i < 3000 && !screen->gameStarted(); ++i) ui.wait(1.0 / 60);
-    }
-    ~EditorStage() {
-        screen->removeFromParent(true);
-        screen.reset();
-        Graveyard::empty();
-    }
-    SiegeContext& context() { return *screen->context(); }
+// The editor on the shot level, caught as soon as its game has started.
+struct EditorStage : SiegeScreenStage {
+    explicit EditorStage(UiStage& ui) : SiegeScreenStage(ui) { open(GameMode::REBUILDING, shotLevel(), 0); }
     HudBuilding& hud() { return *context().hud()->building(); }
-    SiegeObject& object(std::size_t i) { return *context().world()->objects().at(i); }
+    SiegeObject& object(std::size_t i) { return *world().objects().at(i); }
     void tap(SiegeObject& o) {
-        const Point p = context().world()->graphics().localToGlobal({float(o.x()), float(-o.y())});
+        const Point p = world().graphics().localToGlobal({float(o.x()), float(-o.y())});
         ui.tap(p.x, p.y);
     }
-
-    UiStage& ui;
-    TempDir dir;
-    InterscreenData between;
-    std::unique_ptr<UserDataController> user;
-    std::shared_ptr<SiegeScr> screen;
 };
 
 void withWindow(const std::function<void()>& body) {

@@ -87,9 +87,9 @@ public:
     }
 
     // Opens the screen on the level (none: the editor's empty level) and waits until the game has
-    // started, or a popup stands in its way, and then through the opening curtain and the HUD's
-    // entry.
-    SiegeScr& open(GameMode mode, std::optional<MapData> map = smallSiegeLevel()) {
+    // started, or a popup stands in its way, and then `settle` seconds more: by default through
+    // the opening curtain and the HUD's entry.
+    SiegeScr& open(GameMode mode, std::optional<MapData> map = smallSiegeLevel(), double settle = 1.2) {
         between.currentSinglePlayerLevelN = mode == GameMode::SINGLEPLAYER && map ? map->levelNum : 0;
         screen = std::make_shared<SiegeScr>();
         screen->appContext = &AppContext::singleton();
@@ -102,7 +102,7 @@ public:
         screen->startLoading();
         for (int i = 0; i < 3000 && !screen->gameStarted() && !screen->currentPopup(); ++i)
             ui.wait(UiStage::FRAME);
-        ui.wait(1.2);
+        if (settle > 0) ui.wait(settle);
         return *screen;
     }
 
