@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots campaign tidy devserver format format-check setup clean
+.PHONY: play test build debug bench shots campaign tidy devserver savecheck fuzz format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -42,6 +42,15 @@ tidy: setup
 	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs Debian's clang-16 and clang-tidy-16"; exit 1; }
 	@cmake --preset tidy >/dev/null
 	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p build/tidy -quiet -j $(JOBS) 'src/|tools/|tests/|bench/'
+
+# The game killed and its disk filled while it saves, 200 times; the record must survive each.
+savecheck: build
+	tools/savecheck/savecheck 200
+
+# Each reader of saves, levels, the configuration and the server's replies fuzzed for ten minutes
+# (needs clang-16 and libclang-rt-16-dev).
+fuzz: setup
+	fuzz/run 600
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i

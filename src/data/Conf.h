@@ -85,11 +85,12 @@ public:
 
     // Back to the built-in values with no tables, as before the first load.
     void resetToDefaults();
+    // Applies a configuration's text; false, with nothing changed, when it is no JSON object.
+    bool applyFile(std::string_view text);
 
 private:
     Conf() = default;
     void resolveAndApply(const nlohmann::json& config);
-    bool applyFile(std::string_view text);
 
     std::optional<std::vector<ItemProps>> projectiles_;
     std::optional<std::vector<ItemProps>> blockMaterials_;
