@@ -262,12 +262,16 @@ std::vector<DisplayObject*> Game::touchables() const {
     Stage& stage = main_->engine().stage();
     std::vector<DisplayObject*> out;
     walk(&stage, [&](DisplayObject* o) {
-        if (!showing(o) || !o->touchable()) return;
-        if (!o->hasEventListener(EventType::TOUCH) && !o->hasEventListener(EventType::TRIGGERED)) return;
+        // A named area that shows nothing (a cave on a map, say) still answers touches for its owner.
+        const bool listens =
+            o->hasEventListener(EventType::TOUCH) || o->hasEventListener(EventType::TRIGGERED);
+        const bool hitArea = !listens && !o->name().empty() && o->visible() && touchOwner(o) != o;
+        if (!listens && !hitArea) return;
+        if (listens ? !showing(o) : !showing(o->parent())) return;
         const Point c = o->getBounds(nullptr).center();
         if (c.x < 0 || c.y < 0 || c.x >= stage.stageWidth() || c.y >= stage.stageHeight()) return;
         DisplayObject* hit = stage.hitTest(c);
-        if (hit && hit->isDescendantOf(o)) out.push_back(o);
+        if (hit && (listens ? hit->isDescendantOf(o) : hit == o)) out.push_back(o);
     });
     return out;
 }

@@ -6,7 +6,6 @@
 #include <exception>
 #include <filesystem>
 #include <numbers>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -46,7 +45,7 @@ constexpr long FAULT_AFTERMATH_FRAMES = 60 * 20;
 // Error reports of a failed request: while the server suffers faults the game reports these and
 // shows the player a message. Without a recent fault they are faults of the game.
 bool serverErrorReport(const std::string& message) {
-    const std::string_view texts[] = {"ServerError #", "NOT LOGGED IN",
+    const std::string_view texts[] = {"ServerError #", "NOT LOGGED IN", "Could not download preview",
                                       ErrorTexts::message(ErrorTexts::GENERAL), ErrorTexts::message(-10)};
     return std::any_of(std::begin(texts), std::end(texts),
                        [&](std::string_view t) { return message.find(t) != std::string::npos; });
@@ -111,6 +110,11 @@ Monkey::Outcome Monkey::run() {
     o.beforeFrame = [this] { beforeFrame(); };
     try {
         game_ = std::make_unique<Game>(o);
+        // A healthy server has a picture of every challenge; the sample ones get the first screen.
+        const std::vector<std::uint8_t> png = game_->picture().encodePng();
+        server_->withWorld([&](devserver::DevWorld& w) {
+            for (const auto& [id, challenge] : w.challenges()) w.screenshots.try_emplace(id, png);
+        });
         if (options_.advanced) setUpAdvancedPlayer();
         while (outcome_.ok && outcome_.frames < options_.frames) {
             act();
@@ -262,7 +266,7 @@ void Monkey::act() {
     const double r = chance();
     if (r < 0.50) {
         if (touchables.empty()) return tapAnywhere();
-        tapOn(*touchables[pick(static_cast<int>(touchables.size()))]);
+        tapOn(*chooseAmong(touchables));
     } else if (r < 0.60) {
         tapAnywhere();
     } else if (r < 0.67) {
@@ -286,6 +290,26 @@ void Monkey::act() {
     } else {
         game_->frames(1);
     }
+}
+
+DisplayObject* Monkey::chooseAmong(const std::vector<DisplayObject*>& touchables) {
+    // Mostly what has been touched least on this screen, so that the play goes deeper than the
+    // first buttons of each screen.
+    const std::string& screen = ctx().scrCtrl->activeScreenID();
+    auto keyOf = [&](const DisplayObject* o) {
+        const Point c = o->getBounds(nullptr).center();
+        const std::string what = o->name().empty() ? typeid(*o).name() : o->name();
+        return screen + "/" + what + "@" + std::to_string(static_cast<int>(c.x) / 40) + "," +
+               std::to_string(static_cast<int>(c.y) / 40);
+    };
+    DisplayObject* chosen = touchables[pick(static_cast<int>(touchables.size()))];
+    if (chance() < 0.7) {
+        std::vector<double> weights;
+        for (const DisplayObject* o : touchables) weights.push_back(1.0 / (1 + touched_[keyOf(o)]));
+        chosen = touchables[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng_)];
+    }
+    ++touched_[keyOf(chosen)];
+    return chosen;
 }
 
 void Monkey::tapOn(DisplayObject& target) {

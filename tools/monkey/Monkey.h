@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 class Game;
 class DisplayObject;
@@ -53,6 +54,7 @@ private:
     void check();
     void fail(std::string what);
 
+    DisplayObject* chooseAmong(const std::vector<DisplayObject*>& touchables);
     void tapOn(DisplayObject& target);
     void tapAnywhere();
     void dragAnywhere();
@@ -78,6 +80,7 @@ private:
     // A stretch in which nothing could be touched and nothing on the stage changed.
     std::string stillSignature_;
     long stillSince_ = 0;
-    bool faulty_ = false;  // faults may still be queued at the server
+    std::map<std::string, int> touched_;  // taps on each thing, by screen, name and place
+    bool faulty_ = false;                 // faults may still be queued at the server
     long lastFault_ = -1000000;
 };
