@@ -24,6 +24,9 @@ int usage() {
 
 int main(int argc, char** argv) {
     Headless::prepare();
+    // An interrupt ends the run at once rather than reaching the game as a request to quit,
+    // which the monkey would take for the player leaving and start the game again.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     Monkey::Options options;
     bool playerChosen = false;
     for (int i = 1; i < argc; ++i) {
