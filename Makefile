@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots campaign tidy devserver savecheck fuzz format format-check setup clean
+.PHONY: play test build debug bench shots campaign monkey tidy devserver savecheck fuzz format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -36,6 +36,13 @@ shots: build
 # Every campaign level won in order by touches in the real game.
 campaign: build
 	./build/release/tests/tarvolin-campaign
+
+# The real game played at random under the sanitizers, one seed after another:
+# make monkey SEEDS="1 2 3" FRAMES=20000
+SEEDS ?= 1 2 3
+FRAMES ?= 20000
+monkey: debug
+	@for seed in $(SEEDS); do build/sanitize/monkey --seed $$seed --frames $(FRAMES) || exit 1; done
 
 # clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code.
 tidy: setup

@@ -201,6 +201,17 @@ TEST(CampaignJourney, PagesTurnBySwipeAndPagerAndTheLocksSpeak) {
                   "players."));
 }
 
+TEST(CampaignJourney, BackWhileATurnedPageStillLoadsItsPictureLeavesForTheMainMenu) {
+    Game game;
+    LevelsListMenuScr& map = openMap(game);
+    game.tap("page3");
+    // The page has slid out and its picture is on its way when back is pressed.
+    while (!map.loadingPicture()) game.frames(1);
+    game.pressBack().wait(2);
+    EXPECT_EQ(AppContext::singleton().scrCtrl->activeScreenID(), "mainmenuScreen");
+    EXPECT_TRUE(game.find("play"));
+}
+
 TEST(CampaignJourney, TheTipsOfTheProgressComeOnceWithTheirQuestion) {
     Game game;
     game.waitFor("play").wait(1);

@@ -1,7 +1,5 @@
 #include "support/Game.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -61,7 +59,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
             }
         }
         errors_.push_back(e.message);
-        ADD_FAILURE() << "unexpected error report: " << e.message;
+        fail("unexpected error report: " + e.message);
     });
     launch();
 }
@@ -90,19 +88,26 @@ void Game::launch() {
     s.services = options_.services;
     main_ = std::make_unique<Main>(s);
     std::string why;
-    ASSERT_TRUE(main_->start(&why)) << why;
+    if (!main_->start(&why)) {
+        fail("the application did not start: " + why);
+        return;
+    }
     frames(1);
 }
 
 void Game::shutdown() { main_.reset(); }
 
 Game& Game::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        Clock::advance(FRAME * 1000);
-        main_->frame(FRAME, false);
-        // Controls lay themselves out when drawn, as every frame on screen would.
-        layOutControls();
-    }
+    for (int i = 0; i < count; ++i) step(FRAME);
+    return *this;
+}
+
+Game& Game::step(double seconds) {
+    if (options_.beforeFrame) options_.beforeFrame();
+    Clock::advance(seconds * 1000);
+    main_->frame(seconds, false);
+    // Controls lay themselves out when drawn, as every frame on screen would.
+    layOutControls();
     return *this;
 }
 
@@ -113,7 +118,7 @@ Game& Game::waitFor(std::string_view what, double timeout) {
         if (find(what)) return *this;
         frames(1);
     }
-    ADD_FAILURE() << "never showed: " << what;
+    fail("never showed: " + std::string(what));
     return *this;
 }
 
@@ -148,19 +153,19 @@ std::vector<std::string> Game::visibleTexts() const {
 Game& Game::tap(std::string_view what) {
     DisplayObject* target = find(what);
     if (!target) {
-        ADD_FAILURE() << "nothing to tap called " << what;
+        fail("nothing to tap called " + std::string(what));
         return *this;
     }
     const Rect b = target->getBounds(nullptr);
     const Point c = b.center();
     Stage& stage = main_->engine().stage();
     if (c.x < 0 || c.y < 0 || c.x >= stage.stageWidth() || c.y >= stage.stageHeight()) {
-        ADD_FAILURE() << what << " lies off the stage";
+        fail(std::string(what) + " lies off the stage");
         return *this;
     }
     DisplayObject* hit = stage.hitTest(c);
     if (!hit || !hit->isDescendantOf(touchOwner(target))) {
-        ADD_FAILURE() << what << " is covered by " << (hit ? hit->name() : std::string("nothing"));
+        fail(std::string(what) + " is covered by " + (hit ? hit->name() : std::string("nothing")));
         return *this;
     }
     return touch(c.x, c.y);
@@ -206,7 +211,7 @@ Game& Game::waitForReply(std::string_view what, double realSeconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!find(what)) {
         if (std::chrono::steady_clock::now() > end) {
-            ADD_FAILURE() << "never showed: " << what;
+            fail("never showed: " + std::string(what));
             return *this;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -240,3 +245,33 @@ Game& Game::restart() {
 }
 
 void Game::expectError(std::string text) { expected_.push_back(std::move(text)); }
+
+void Game::onFailure(FailureHandler handler) { failureHandler() = std::move(handler); }
+
+void Game::fail(const std::string& what) const {
+    if (failureHandler()) failureHandler()(what);
+}
+
+Game::FailureHandler& Game::failureHandler() {
+    static FailureHandler handler;
+    return handler;
+}
+
+std::vector<DisplayObject*> Game::touchables() const {
+    layOutControls();
+    Stage& stage = main_->engine().stage();
+    std::vector<DisplayObject*> out;
+    walk(&stage, [&](DisplayObject* o) {
+        // A named area that shows nothing (a cave on a map, say) still answers touches for its owner.
+        const bool listens =
+            o->hasEventListener(EventType::TOUCH) || o->hasEventListener(EventType::TRIGGERED);
+        const bool hitArea = !listens && !o->name().empty() && o->visible() && touchOwner(o) != o;
+        if (!listens && !hitArea) return;
+        if (listens ? !showing(o) : !showing(o->parent())) return;
+        const Point c = o->getBounds(nullptr).center();
+        if (c.x < 0 || c.y < 0 || c.x >= stage.stageWidth() || c.y >= stage.stageHeight()) return;
+        DisplayObject* hit = stage.hitTest(c);
+        if (hit && (listens ? hit->isDescendantOf(o) : hit == o)) out.push_back(o);
+    });
+    return out;
+}

@@ -8,6 +8,7 @@
 //     EXPECT_TRUE(game.find("Singleplayer"));
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ struct GameOptions {
     bool iOS = false;
     std::uint64_t seed = 1;
     std::string serverUrl;
-    std::filesystem::path storage;  // empty: a new temporary directory, removed at the end
-    ServicesSettings services;      // the outside services, all off by default
+    std::filesystem::path storage;      // empty: a new temporary directory, removed at the end
+    ServicesSettings services;          // the outside services, all off by default
+    std::function<void()> beforeFrame;  // runs before every frame
 };
 
 class Game {
@@ -39,6 +41,8 @@ public:
     // Advances real time by frames of 1/60 s.
     Game& wait(double seconds);
     Game& frames(int count);
+    // One frame of that length, as a slow device has now and then.
+    Game& step(double seconds);
     // Waits until a text or name shows on the stage; fails the test when it never does.
     Game& waitFor(std::string_view nameOrText, double timeoutSeconds = 10);
 
@@ -69,11 +73,22 @@ public:
     void expectError(std::string text);
     const std::vector<std::string>& errors() const { return errors_; }
 
+    // Everything that a touch on its centre reaches through the real hit test: buttons, rows,
+    // cards and whatever else listens for touches on the stage now.
+    std::vector<DisplayObject*> touchables() const;
+
+    // Where every game reports what went wrong (a missing thing to tap, an unexpected error
+    // report); the tests' runner turns each into a failure of the running test.
+    using FailureHandler = std::function<void(const std::string&)>;
+    static void onFailure(FailureHandler handler);
+
     Main& app() { return *main_; }
     const std::filesystem::path& storage() const { return storage_; }
 
 private:
     void layOutControls() const;
+    void fail(const std::string& what) const;
+    static FailureHandler& failureHandler();
     void launch();
     void shutdown();
 

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -148,10 +150,10 @@ HttpRequest Http::get(const std::string& url, Callback done, Guard owner) {
     return start(url, nullptr, std::move(done), std::move(owner));
 }
 
-void Http::update() {
-    State& s = state();
-    if (s.updating) return;
-    s.updating = true;
+namespace {
+
+// Moves the transfers on without waiting and marks those that ended; hands out nothing.
+void advance(State& s) {
     int running = 0;
     curl_multi_perform(s.multi, &running);
     int left = 0;
@@ -161,6 +163,27 @@ void Http::update() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &r);
         if (r) finish(*r, message->data.result);
     }
+}
+
+}  // namespace
+
+void Http::settle(double maxSeconds) {
+    State& s = state();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    for (;;) {
+        advance(s);
+        const bool allEnded = std::all_of(s.requests.begin(), s.requests.end(),
+                                          [](const auto& entry) { return entry.second->finished; });
+        if (allEnded || std::chrono::steady_clock::now() >= end) return;
+        curl_multi_poll(s.multi, nullptr, 0, 5, nullptr);
+    }
+}
+
+void Http::update() {
+    State& s = state();
+    if (s.updating) return;
+    s.updating = true;
+    advance(s);
 
     std::vector<std::uint64_t> ready;
     for (const auto& [id, r] : s.requests) {

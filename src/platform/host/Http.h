@@ -60,6 +60,9 @@ public:
 
     // Moves every request on as far as it goes without waiting, then hands out what ended.
     static void update();
+    // Waits until every request in flight has ended, or the time is up, and hands out nothing:
+    // the next update() then hands out all of them, whatever the network's speed.
+    static void settle(double maxSeconds);
     // Requests that have not been handed out yet.
     static std::size_t pending();
     // Drops every request unrun, as at the end of the application.

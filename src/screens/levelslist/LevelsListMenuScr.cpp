@@ -312,6 +312,7 @@ void LevelsListMenuScr::onTap(const DisplayObject* target) {
 }
 
 void LevelsListMenuScr::snapBack() {
+    if (leaving_) return;
     juggler().removeTweens(map_);
     map_->setTouchable(false);
     juggler().tween(map_, SNAP_TIME).x(MAP_MARGIN * scaleFactor()).ease(Ease::out).then([this] {
@@ -338,6 +339,7 @@ void LevelsListMenuScr::turnTo(int page) {
 }
 
 void LevelsListMenuScr::slideOut(float toX) {
+    if (leaving_) return;
     turning_ = true;
     map_->setTouchable(false);
     juggler().removeTweens(map_);
@@ -368,6 +370,7 @@ void LevelsListMenuScr::loadCrrMap() {
 }
 
 void LevelsListMenuScr::showNextMap() {
+    if (leaving_) return;
     const float s = scaleFactor();
     pager_->setVisible(true);
     juggler().removeTweens(map_);
@@ -550,6 +553,7 @@ void LevelsListMenuScr::onBackButton() {
 }
 
 void LevelsListMenuScr::animateOut(bool /*hideBg*/, std::function<void()> completion) {
+    leaving_ = true;
     juggler().removeTweens(map_);
     juggler().tween(map_, LEAVE_TIME).alpha(0).then([completion = std::move(completion), g = life_.guard()] {
         if (g.alive() && completion) completion();

@@ -63,6 +63,8 @@ public:
 
     // The page shown, 0 to 9.
     int crrMap() const { return crrMap_; }
+    // A turned page waits for its picture.
+    bool loadingPicture() const { return loading_ != nullptr; }
     bool assetsReady() const { return assetsReady_; }
     bool filesReady() const { return filesReady_; }
     const std::vector<LevelButton*>& levelButtons() const { return buttons_; }
@@ -131,5 +133,8 @@ private:
     float movedX_ = 0;
     float lastStepX_ = 0;
     bool turning_ = false;
+    // The map fades out as the screen leaves; nothing may take that tween away from it since its
+    // end is what takes the player on.
+    bool leaving_ = false;
     Lifetime life_;
 };

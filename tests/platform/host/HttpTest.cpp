@@ -69,6 +69,17 @@ TEST_F(HttpTest, GetHandsBackStatusAndBytesOfAnErrorPage) {
     EXPECT_EQ(server.seen().at(0).head.rfind("GET /previews/7.jpg ", 0), 0u);
 }
 
+TEST_F(HttpTest, SettleWaitsForEveryReplyButLeavesHandingThemOutToTheNextUpdate) {
+    LoopbackServer server(Mode::answer, 200, R"({"status":0})");
+    int replies = 0;
+    for (int i = 0; i < 3; ++i) Http::get(server.url("/a"), [&](const HttpResult& r) { replies += r.ok(); });
+    Http::settle(10);
+    EXPECT_EQ(replies, 0);
+    Http::update();
+    EXPECT_EQ(replies, 3) << "one update hands out all that settled";
+    EXPECT_EQ(Http::pending(), 0u);
+}
+
 TEST_F(HttpTest, EndedOwnersAndCancelledRequestsAreNeverCalledBack) {
     LoopbackServer server;
     std::vector<std::string> calls;
