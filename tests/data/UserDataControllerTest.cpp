@@ -5,6 +5,7 @@
 #include "data/DataTest.h"
 #include "data/model/CampaignMapMeta.h"
 #include "engine/storage/LocalStorage.h"
+#include "platform/host/Files.h"
 
 namespace {
 
@@ -291,6 +292,56 @@ TEST_F(UserDataControllerTest, PushSettingsAndPreferencesSaveTogether) {
     UserDataController again;
     EXPECT_FALSE(again.preferences().audio.mzkEnabled());
     EXPECT_FALSE(again.preferences().pushNotificationsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase is several operations; held in one change they reach the disk, and the screen,
+// once and together, and a start after a joint save cut short finds all of it.
+TEST_F(UserDataControllerTest, AChangeOfSeveralOperationsIsSavedOnceAndWhole) {
+    UserDataController user;
+    int notified = 0;
+    user.onUserDataUpdatedCallback = [&] { ++notified; };
+    const auto onDisk = [] { return LocalStorage::load(UserDataController::USER_FILE)->at("bananas"); };
+    const json before = onDisk();
+    {
+        const UserDataController::Change change(user);
+        user.offsetBananas(-600);
+        user.offsetProjectileSupplyCount(2, 5);
+        EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(notified, 0);
+    }
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(onDisk(), 400);
+    EXPECT_EQ(LocalStorage::load(UnsynchronizedUserData::FILE_NAME)->dump(),
+              user.unsynchedUserData().toJson());
+    EXPECT_FALSE(Files::exists(Files::Root::storage, LocalStorage::JOINT_FILE));
+
+    // A kill once the next change's joint file is down but before the files are replaced: the
+    // next start finds the change whole.
+    const auto text = [](std::string_view name) { return *Files::readText(Files::Root::storage, name); };
+    const std::string oldRecord = text(UserDataController::USER_FILE);
+    const std::string oldJournal = text(UnsynchronizedUserData::FILE_NAME);
+    {
+        const UserDataController::Change change(user);
+        user.offsetBananas(-100);
+        user.offsetProjectileSupplyCount(4, 3);
+    }
+    json joint = json::object();
+    joint[std::string(UserDataController::USER_FILE)] = text(UserDataController::USER_FILE);
+    joint[std::string(UnsynchronizedUserData::FILE_NAME)] = text(UnsynchronizedUserData::FILE_NAME);
+    ASSERT_TRUE(Files::save(LocalStorage::JOINT_FILE, joint.dump()).ok());
+    ASSERT_TRUE(Files::save(UserDataController::USER_FILE, oldRecord).ok());
+    ASSERT_TRUE(Files::save(UnsynchronizedUserData::FILE_NAME, oldJournal).ok());
+    UserDataController again;
+    EXPECT_EQ(again.getBananas(), 300);
+    EXPECT_EQ(again.getProjectileSupplyCount(2), 10);
+    EXPECT_EQ(again.getProjectileSupplyCount(4), 8);
+    EXPECT_EQ(again.unsynchedUserData().toJson(), user.unsynchedUserData().toJson());
+    EXPECT_FALSE(Files::exists(Files::Root::storage, LocalStorage::JOINT_FILE));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

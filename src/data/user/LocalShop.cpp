@@ -39,7 +39,11 @@ void LocalShop::shopUnlockProjectile(int itemId, Price price, const Result& resu
         if (fail) fail(code);
         return;
     }
-    if (user_.unlockProjectile(itemId)) pay(price);
+    {
+        // Paid and received in one change.
+        const UserDataController::Change change(user_);
+        if (user_.unlockProjectile(itemId)) pay(price);
+    }
     if (result) result();
 }
 
@@ -54,8 +58,12 @@ void LocalShop::shopBuyProjectile(int itemId, int count, int price, const Result
         if (fail) fail(ErrorTexts::NOT_ENOUGH_BANANAS);
         return;
     }
-    user_.offsetBananas(-price);
-    user_.offsetProjectileSupplyCount(itemId, count);
+    {
+        // Paid and received in one change.
+        const UserDataController::Change change(user_);
+        user_.offsetBananas(-price);
+        user_.offsetProjectileSupplyCount(itemId, count);
+    }
     if (result) result();
 }
 
@@ -71,14 +79,18 @@ void LocalShop::shopBuyProjectilePack(int itemId, int count, Price price, const 
         if (fail) fail(code);
         return;
     }
-    if (pack->projectiles) {
-        for (const auto& [weapon, amount] : *pack->projectiles) {
-            const long long shots = static_cast<long long>(amount) * count;
-            user_.offsetProjectileSupplyCount(
-                weapon, static_cast<int>(std::clamp<long long>(shots, INT32_MIN, INT32_MAX)));
+    {
+        // Paid and received in one change.
+        const UserDataController::Change change(user_);
+        if (pack->projectiles) {
+            for (const auto& [weapon, amount] : *pack->projectiles) {
+                const long long shots = static_cast<long long>(amount) * count;
+                user_.offsetProjectileSupplyCount(
+                    weapon, static_cast<int>(std::clamp<long long>(shots, INT32_MIN, INT32_MAX)));
+            }
         }
+        pay(price);
     }
-    pay(price);
     if (result) result();
 }
 
@@ -94,12 +106,16 @@ void LocalShop::shopBuyFarmingPack(int itemId, Price price, const Result& result
         if (fail) fail(code);
         return;
     }
-    pay(price);
-    if (itemId == ShopFarmingPackVO::PACK_DOUBLE_FARMING) {
-        user_.farmingDouble(true);
-    } else {
-        for (const ShopFarmingPackVO& pack : prices_.farmingPacks)
-            if (pack.id == itemId) user_.offsetFarmingGames(pack.amount);
+    {
+        // Paid and received in one change.
+        const UserDataController::Change change(user_);
+        pay(price);
+        if (itemId == ShopFarmingPackVO::PACK_DOUBLE_FARMING) {
+            user_.farmingDouble(true);
+        } else {
+            for (const ShopFarmingPackVO& pack : prices_.farmingPacks)
+                if (pack.id == itemId) user_.offsetFarmingGames(pack.amount);
+        }
     }
     if (result) result();
 }
@@ -115,7 +131,11 @@ void LocalShop::shopBuyBananas(const BananaPackVO& item, const Result& result, c
         if (fail) fail(ErrorTexts::NOT_ENOUGH_GEMS);
         return;
     }
-    user_.offsetGems(-item.price);
-    user_.offsetBananas(item.amount);
+    {
+        // Paid and received in one change.
+        const UserDataController::Change change(user_);
+        user_.offsetGems(-item.price);
+        user_.offsetBananas(item.amount);
+    }
     if (result) result();
 }

@@ -14,7 +14,13 @@ void UnsynchronizedUserData::changed() {
     save();
 }
 
-void UnsynchronizedUserData::save() const { LocalStorage::save(content_.toVO(), FILE_NAME); }
+void UnsynchronizedUserData::save() const {
+    if (saver_) {
+        saver_();
+    } else {
+        LocalStorage::save(content_.toVO(), FILE_NAME);
+    }
+}
 
 void UnsynchronizedUserData::purge() {
     content_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 // The change journal: what changed in the user record since the game server last confirmed it,
-// as sums of differences, never balances. It saves itself to "un.snc" after every change.
+// as sums of differences, never balances. It saves itself to "un.snc" after every change, or
+// hands the save to its owner, who keeps it together with the record it belongs to.
 //
 // A change rides on one request at a time. takeForRequest() hands the changes that no request
 // is carrying to one request and marks them in flight; a request sent meanwhile carries only
@@ -8,6 +9,7 @@
 // unconfirmed releases them for a later one. Until confirmed, everything stays in the file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
         std::uint64_t id = 0;
         std::string syncData;
     };
+
+    // Called after each change instead of the journal's own save.
+    void saveWith(std::function<void()> saver) { saver_ = std::move(saver); }
 
     bool empty() const { return empty_; }
     const JournalContent& content() const { return content_; }
@@ -69,4 +74,5 @@ private:
     bool unsent_ = false;
     std::vector<InFlight> tickets_;
     std::uint64_t nextTicket_ = 1;
+    std::function<void()> saver_;
 };

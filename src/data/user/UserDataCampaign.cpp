@@ -23,6 +23,7 @@ void UserDataController::campaignLevelFinished(int levelNum, const ShootingGameR
         error("campaignLevelFinished: no campaign level " + std::to_string(levelNum));
         return;
     }
+    const Change change(*this);
     auto& list = userData_.campaignData;
     while (static_cast<int>(list.size()) < levelNum)
         list.emplace_back(UserCampaignMapData(true, static_cast<int>(list.size()) + 1));
@@ -45,6 +46,7 @@ void UserDataController::campaignLevelFinished(int levelNum, const ShootingGameR
 SiegeSingleplayerRewards UserDataController::processRewards(const SiegeSingleplayerRewards& offered,
                                                             unsigned starsBefore,
                                                             const ShootingGameResult& result) {
+    const Change change(*this);
     if (offered.base_bananas > 0) offsetBananas(offered.base_bananas);
     int paid[3] = {0, 0, 0};
     for (unsigned star = 1; star <= 3; ++star) {

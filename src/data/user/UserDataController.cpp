@@ -29,7 +29,20 @@ constexpr int MAX_SUPPLY = UserDataController::INFINITE - 1;
 
 }  // namespace
 
+UserDataController::Change::~Change() {
+    if (--user_.openChanges_ > 0) return;
+    const bool notify = user_.notifyDue_;
+    if (notify) {
+        user_.saveAndNotify();
+    } else if (user_.saveDue_) {
+        user_.saveFiles();
+    }
+}
+
 UserDataController::UserDataController() : preferences_([this] { saveAndNotify(); }) {
+    LocalStorage::finish();
+    // The journal's changes are saved with the record.
+    journal_.saveWith([this] { saveFiles(); });
     const auto record = LocalStorage::load(USER_FILE);
     if (!record || !record->is_object()) {
         if (record) {
@@ -49,14 +62,32 @@ UserDataController::UserDataController() : preferences_([this] { saveAndNotify()
 }
 
 void UserDataController::newPlayer() {
+    const Change change(*this);
     resetUserData();
     // The starting gift, journalled like any other supply.
     for (int weapon : {2, 4, 7, 5}) offsetProjectileSupplyCount(weapon, 5);
 }
 
+void UserDataController::saveFiles() {
+    if (openChanges_ > 0) {
+        saveDue_ = true;
+        return;
+    }
+    saveDue_ = false;
+    const json preferences = preferences_.toVO();
+    const json record = userData_.toVO();
+    const json journal = journal_.toVO();
+    LocalStorage::saveTogether(
+        {{PREFERENCES_FILE, preferences}, {USER_FILE, record}, {UnsynchronizedUserData::FILE_NAME, journal}});
+}
+
 void UserDataController::saveAndNotify() {
-    LocalStorage::save(preferences_.toVO(), PREFERENCES_FILE);
-    LocalStorage::save(userData_.toVO(), USER_FILE);
+    if (openChanges_ > 0) {
+        saveDue_ = notifyDue_ = true;
+        return;
+    }
+    notifyDue_ = false;
+    saveFiles();
     const auto keep = [](std::string_view name, const std::optional<std::string>& value) {
         const FileResult result =
             value && !value->empty() ? SecretStore::set(name, *value) : SecretStore::remove(name);
@@ -83,6 +114,7 @@ void UserDataController::setUserData(const json& object) {
 }
 
 void UserDataController::resetUserData() {
+    const Change change(*this);
     UserDataModel fresh;
     fresh.confModD = userData_.confModD;
     fresh.pushID = userData_.pushID;
@@ -103,12 +135,14 @@ void UserDataController::setPushID(std::optional<std::string> id) {
 }
 
 void UserDataController::setPushEnabled(int enabled) {
+    const Change change(*this);
     journal_.pushEnabledSet(enabled);
     // The preference saves and notifies through its change callback.
     preferences_.setPushNotificationsEnabled(enabled == 1);
 }
 
 void UserDataController::updatePushUnsynchedData() {
+    const Change change(*this);
     journal_.osSet(iOS ? "iOS" : "Android");
     if (userData_.pushID) journal_.pushIDSet(*userData_.pushID);
 }
@@ -120,6 +154,7 @@ int UserDataController::getProjectileSupplyCount(int id) const {
 int UserDataController::offsetProjectileSupplyCount(int id, int amount) {
     const int current = getProjectileSupplyCount(id);
     if (amount == 0 || current == INFINITE) return current;
+    const Change change(*this);
     int next = JsonRead::addClamped(current, amount);
     if (next < 0) {
         error("Over-offsetting user.projectileSupplyCount for #" + std::to_string(id) + ": " +
@@ -141,6 +176,7 @@ bool UserDataController::isProjectileUnlocked(int id) const {
 
 bool UserDataController::unlockProjectile(int id) {
     if (isProjectileUnlocked(id)) return false;
+    const Change change(*this);
     journal_.unlockProjectile(id);
     userData_.unlockedProjectiles.push_back(id);
     saveAndNotify();
@@ -166,6 +202,7 @@ int UserDataController::offsetCurrency(int& balance, int amount, std::string_vie
 
 int UserDataController::offsetBananas(int amount) {
     if (amount == 0) return userData_.bananas;
+    const Change change(*this);
     journal_.offsetBananas(offsetCurrency(userData_.bananas, amount, "bananas"));
     saveAndNotify();
     return userData_.bananas;
@@ -173,12 +210,14 @@ int UserDataController::offsetBananas(int amount) {
 
 int UserDataController::offsetGems(int amount) {
     if (amount == 0) return userData_.gems;
+    const Change change(*this);
     journal_.offsetGems(offsetCurrency(userData_.gems, amount, "gems"));
     saveAndNotify();
     return userData_.gems;
 }
 
 int UserDataController::offsetFarmingGames(int amount) {
+    const Change change(*this);
     Log::print(std::to_string(amount) + " farming games " + (amount > 0 ? "added" : "subtracted"));
     journal_.offsetFarmingGames(offsetCurrency(userData_.farmingGamesCount, amount, "farmingGamesCount"));
     saveAndNotify();

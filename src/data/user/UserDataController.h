@@ -2,7 +2,10 @@
 // Owner of the player's local state: the user record, the preferences and the change journal,
 // with their files "u.r", "p.r" and "un.snc". Every change goes through one of its operations,
 // which changes the record, journals what the server must learn, saves at once and tells the
-// active screen. Balances, supplies and counts never go below 0 and stop at the limits of int.
+// active screen. The three files are saved together, so that a kill or a full disk leaves the
+// whole change or none of it; a change made of several operations (a purchase, the rewards of a
+// won level) holds a Change open around them. Balances, supplies and counts never go below 0 and
+// stop at the limits of int.
 
 #include <climits>
 #include <cstdint>
@@ -32,7 +35,21 @@ public:
     // Set once at start-up by the native root: the device reports "iOS" to the server.
     static inline bool iOS = false;
 
-    // Loads the three files; a missing or unreadable "u.r" makes a new player. Notifies nobody.
+    // While one is open, the operations save and notify nothing; when the last one closes, what
+    // they changed is saved together and the screen is told once.
+    class [[nodiscard]] Change {
+    public:
+        explicit Change(UserDataController& user) : user_(user) { ++user_.openChanges_; }
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        UserDataController& user_;
+    };
+
+    // Finishes a save that a kill interrupted, then loads the three files; a missing or
+    // unreadable "u.r" makes a new player. Notifies nobody.
     UserDataController();
     UserDataController(const UserDataController&) = delete;
     UserDataController& operator=(const UserDataController&) = delete;
@@ -94,14 +111,19 @@ public:
     bool farmingPlay();
     void farmingDouble(bool owned);
 
-    // Writes "p.r", "u.r" and the tokens, then notifies.
+    // Writes "p.r", "u.r", "un.snc" and the tokens, then notifies.
     void saveAndNotify();
 
 private:
     void newPlayer();
+    // Writes the three files together.
+    void saveFiles();
     int offsetCurrency(int& balance, int amount, std::string_view what);
 
     UserDataModel userData_;
     UnsynchronizedUserData journal_;
     UserPreferences preferences_;
+    int openChanges_ = 0;
+    bool saveDue_ = false;
+    bool notifyDue_ = false;
 };

@@ -249,6 +249,7 @@ FileResult Files::deleteFile(std::string_view name) {
     if (auto why = refusal(name)) return FileResult::failure(*why);
     const fs::path target = storageDir() / fs::path(name);
     if (::unlink(target.c_str()) != 0) return FileResult::failure(because("Couldn't delete", target));
+    syncDirectory(target.parent_path());
     return {"", true};
 }
 

@@ -66,6 +66,7 @@ public:
 
     // Copies into the storage directory, replacing what is there.
     static FileResult copy(Root fromRoot, std::string_view from, std::string_view to);
+    // The removal is on the disk when it returns.
     static FileResult deleteFile(std::string_view name);
 
     // The same work done on the next update(); the callback is dropped once its owner has ended,

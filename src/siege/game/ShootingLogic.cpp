@@ -293,15 +293,19 @@ void ShootingLogic::campaignEnd() {
     const unsigned before = meta && meta->userCampaignMapData ? meta->userCampaignMapData->records.stars : 0;
     UserDataController* user = context_.userDataCtrl;
     SiegeSingleplayerRewards paid;
-    if (user && meta) paid = user->processRewards(meta->rewards, before, result);
-    paidRewards = paid;
-    if (user && result.stars >= 1) {
-        const InterscreenData* between = context_.appContext().interscreenData;
-        const int level = between && between->currentSinglePlayerLevelN > 0
-                              ? between->currentSinglePlayerLevelN
-                              : (meta ? meta->levelNum : 0);
-        user->campaignLevelFinished(level, result);
+    if (user) {
+        // The rewards and the level's record are one change of the user record.
+        const UserDataController::Change change(*user);
+        if (meta) paid = user->processRewards(meta->rewards, before, result);
+        if (result.stars >= 1) {
+            const InterscreenData* between = context_.appContext().interscreenData;
+            const int level = between && between->currentSinglePlayerLevelN > 0
+                                  ? between->currentSinglePlayerLevelN
+                                  : (meta ? meta->levelNum : 0);
+            user->campaignLevelFinished(level, result);
+        }
     }
+    paidRewards = paid;
     endScreen = context_.screen.showCampaignEnd(result, paid);
 }
 

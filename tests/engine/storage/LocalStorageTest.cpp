@@ -120,3 +120,47 @@ TEST(Objects, CloneSharesNothingWithItsSource) {
 }
 
 }  // namespace
+
+// A joint save cut off after its first file, by a second file that cannot be replaced, comes
+// whole at the next start; and a later save never lets the unfinished one bring older values back.
+TEST_F(LocalStorageTest, AJointSaveCutOffIsFinishedAtTheNextStart) {
+    const json oldA = {{"v", 1}}, oldB = {{"w", 1}}, newA = {{"v", 2}}, newB = {{"w", 2}};
+    LocalStorage::saveTogether({{"a", oldA}, {"b", oldB}});
+    EXPECT_FALSE(fs::exists(dir.storage() / LocalStorage::JOINT_FILE));
+
+    // The second file's place is taken by a folder, so its rename fails.
+    fs::rename(dir.storage() / "b", dir.storage() / "b.kept");
+    fs::create_directories(dir.storage() / "b" / "in-the-way");
+    LocalStorage::saveTogether({{"a", newA}, {"b", newB}});
+    EXPECT_EQ(LocalStorage::load("a"), newA);
+    EXPECT_TRUE(fs::exists(dir.storage() / LocalStorage::JOINT_FILE));
+    EXPECT_FALSE(errors.empty());
+
+    // Only one file differs now, but the unfinished joint save is replaced, not left behind.
+    const json newerA = {{"v", 3}};
+    LocalStorage::saveTogether({{"a", newerA}, {"b", newB}});
+    fs::remove_all(dir.storage() / "b");
+    fs::rename(dir.storage() / "b.kept", dir.storage() / "b");
+    LocalStorage::finish();
+    EXPECT_EQ(LocalStorage::load("a"), newerA);
+    EXPECT_EQ(LocalStorage::load("b"), newB);
+    EXPECT_FALSE(fs::exists(dir.storage() / LocalStorage::JOINT_FILE));
+
+    // One changed file alone is saved in place; nothing to finish.
+    errors.clear();
+    LocalStorage::saveTogether({{"a", oldA}, {"b", newB}});
+    EXPECT_EQ(LocalStorage::load("a"), oldA);
+    EXPECT_FALSE(fs::exists(dir.storage() / LocalStorage::JOINT_FILE));
+    LocalStorage::finish();
+    EXPECT_EQ(LocalStorage::load("a"), oldA);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalStorageTest, AJointFileThatDoesNotReadIsReportedAndDropped) {
+    LocalStorage::save(json{{"v", 1}}, "a");
+    TempDir::write(dir.storage() / std::string(LocalStorage::JOINT_FILE), "{\"a\": \"{\\\"v\\\":");
+    LocalStorage::finish();
+    EXPECT_EQ(LocalStorage::load("a"), (json{{"v", 1}}));
+    EXPECT_FALSE(fs::exists(dir.storage() / LocalStorage::JOINT_FILE));
+    EXPECT_EQ(errors.size(), 1u);
+}
