@@ -50,9 +50,11 @@ tidy: setup
 	@cmake --preset tidy >/dev/null
 	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p build/tidy -quiet -j $(JOBS) 'src/|tools/|tests/|bench/'
 
-# The game killed and its disk filled while it saves, 200 times; the record must survive each.
+# The game killed and its disk filled while it saves, 200 times: 100 times while it saves a
+# settings change, 100 times while it saves a won level; the record must survive each.
 savecheck: build
-	tools/savecheck/savecheck 200
+	tools/savecheck/savecheck 100 4 settings
+	tools/savecheck/savecheck 100 4 win
 
 # Each reader of saves, levels, the configuration and the server's replies fuzzed for ten minutes
 # (needs clang-16 and libclang-rt-16-dev).
