@@ -60,6 +60,13 @@ int makePreviews(const std::string& levels, const std::string& out, const std::s
     return r.failures.empty() ? 0 : 1;
 }
 
+// Level numbers are written as their files are named, "007"; a leading zero must not make them
+// octal.
+std::string decimal(std::string text) {
+    const std::size_t digits = text.find_first_not_of('0');
+    return digits == std::string::npos ? "0" : text.substr(digits);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
     checkCommand->add_option("--levels", levels, "the folder of level files");
     checkCommand->add_option("--solutions", solutions, "the folder of their solutions");
     checkCommand->add_option("--workers", workers, "processes to play in");
-    checkCommand->add_option("LEVEL", only, "only these level numbers");
+    checkCommand->add_option("LEVEL", only, "only these level numbers")->transform(decimal);
 
     auto* searchCommand = app.add_subcommand("search", "look for a solution of a level");
     int levelNum = 0;
@@ -92,7 +99,8 @@ int main(int argc, char** argv) {
     int tries = 800;
     searchCommand->add_option("FILE", file, "a level file")->required();
     searchCommand->add_option("--level", levelNum, "its campaign number, which sets its perfect shots")
-        ->required();
+        ->required()
+        ->transform(decimal);
     searchCommand->add_option("--weapons", weapons, "one weapon a shot, in order (default: straw)")
         ->delimiter(',');
     searchCommand->add_option("--tries", tries, "random aims for each shot");
