@@ -44,8 +44,11 @@ FRAMES ?= 20000
 monkey: debug
 	@for seed in $(SEEDS); do build/sanitize/monkey --seed $$seed --frames $(FRAMES) || exit 1; done
 
-# clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code.
-tidy: setup
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code; any
+# finding fails (.clang-tidy makes every warning an error). It installs clang-16 and clang-tidy-16
+# (tools/packages-tidy.txt) when they are missing.
+tidy:
+	@tools/setup tidy
 	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs Debian's clang-16 and clang-tidy-16"; exit 1; }
 	@cmake --preset tidy >/dev/null
 	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p build/tidy -quiet -j $(JOBS) 'src/|tools/|tests/|bench/'

@@ -19,6 +19,7 @@ std::string besideExecutable(const std::string& name) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an exception that escapes the game is a fault; it aborts
 int main(int argc, char** argv) {
     CLI::App cli{"Tarvolin 2: a monkey's slingshot against towers that shelter bananas."};
     Settings s;

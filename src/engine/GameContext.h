@@ -45,6 +45,7 @@ public:
     // The key is whoever listens; an owner's guard drops the listener once the owner has ended.
     void addEventListener(std::string_view type, const void* key, Listener listener, Guard owner = {});
     template <class E>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; the check misses a move in a template
     void on(std::string_view type, const void* key, std::function<void(E&)> listener, Guard owner = {}) {
         addEventListener(
             type, key,

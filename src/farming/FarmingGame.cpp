@@ -40,6 +40,7 @@ FarmingGame::FarmingGame(FarmingContext& context, DisplayObjectContainer& field,
         FarmObjectEvent::HARVEST, [this](FarmObjectEvent& e) { onHarvestBanana(e); }, life_.guard());
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a strict pool throws on a return, and these are not
 FarmingGame::~FarmingGame() {
     life_.end();
     if (!context_.disposed()) context_.removeEventListener(GameContextEvent::ENTER_FRAME, this);

@@ -50,7 +50,7 @@ public:
 
     // Adds the bananas to the field, on top of what it holds; the context's init has run.
     FarmingGame(FarmingContext& context, DisplayObjectContainer& field, Callbacks callbacks = {});
-    ~FarmingGame();
+    ~FarmingGame();  // NOLINT(bugprone-exception-escape): its pools are not strict
     FarmingGame(const FarmingGame&) = delete;
     FarmingGame& operator=(const FarmingGame&) = delete;
 

@@ -47,7 +47,7 @@ void Log::warn(std::string_view message) { print("2:" + std::string(message), tr
 
 LoggedError Log::error(std::string_view message) {
     last() = LoggedError{"Error", std::string(message)};
-    const LoggedError value = last();
+    LoggedError value = last();
     // Listeners may remove themselves or others while they are told.
     const auto snapshot = listeners();
     for (const auto& l : snapshot) {

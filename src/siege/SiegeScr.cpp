@@ -181,10 +181,11 @@ void SiegeScr::startGame() {
 void SiegeScr::showModeHelp() {
     const HelpVO* tip = nullptr;
     switch (gameMode) {
-        case GameMode::SINGLEPLAYER:
-            if (context_->campaignMapMeta && context_->campaignMapMeta->levelNum == 1)
-                tip = &Help::SIEGE_TRAIN;
+        case GameMode::SINGLEPLAYER: {
+            const auto& meta = context_->campaignMapMeta;
+            if (meta && meta->levelNum == 1) tip = &Help::SIEGE_TRAIN;
             break;
+        }
         case GameMode::CHALLENGE: tip = &Help::SIEGE_PRIVATE; break;
         case GameMode::PUBLIC:
         case GameMode::PUBLIC_CREATE: tip = &Help::SIEGE_PUBLIC; break;
@@ -275,10 +276,14 @@ void SiegeScr::fadeCurtain(double seconds, bool in, std::function<void()> then) 
     cover->setAlpha(in ? 0 : 1);
     Quad* raw = cover.get();
     addChild(cover);
-    context_->uiJuggler().tween(raw, seconds).alpha(in ? 1 : 0).ease(Ease::out).then([raw, in, then] {
-        if (!in) raw->removeFromParent(true);
-        if (then) then();
-    });
+    context_->uiJuggler()
+        .tween(raw, seconds)
+        .alpha(in ? 1 : 0)
+        .ease(Ease::out)
+        .then([raw, in, then = std::move(then)] {
+            if (!in) raw->removeFromParent(true);
+            if (then) then();
+        });
 }
 
 void SiegeScr::registerPopup(PopupBase* popup) {

@@ -52,10 +52,11 @@ protected:
 // Byte strings that no reader may trip over: cut short, wrong types, huge numbers, deep nesting,
 // invalid UTF-8 and binary.
 inline std::vector<std::string> nastyBytes() {
+    using namespace std::string_literals;
     return {
         "",
         "{\"bananas\": 12",
-        "\x89PNG\r\n\x1a\n\0\0",
+        "\x89PNG\r\n\x1a\n\0\0"s,
         "{\"userName\": \"\xff\xfe\"}",
         "[1e999]",
         std::string(200000, '[') + std::string(200000, ']'),

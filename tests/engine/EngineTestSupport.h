@@ -61,7 +61,8 @@ public:
     void write(const std::string& path, const std::vector<std::uint8_t>& bytes) const {
         const auto p = dir_ / path;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void write(const std::string& path, const std::string& text) const {
         write(path, std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -111,7 +111,7 @@ TEST(Shots, ChallengePanels) {
         // No challenge of these has a picture on the server.
         for (int i = 0; i < 10; ++i) game.expectError("Could not download preview");
 
-        auto shoot = [&](const std::string& name, std::shared_ptr<ChallengeItemPopup> popup) {
+        auto shoot = [&](const std::string& name, const std::shared_ptr<ChallengeItemPopup>& popup) {
             showOnStage(game, popup);
             game.savePicture(shotFile("challenge-popup-" + name, size));
             popup->removeFromParent(true);

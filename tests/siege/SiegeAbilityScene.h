@@ -2,6 +2,7 @@
 // A headless game in which a test puts a weapon where its ability should be seen, as if it had
 // just been fired there: it is the flying projectile, awaits its tap, and damage is on.
 
+#include <cmath>
 #include <numbers>
 
 #include "SiegeTestSupport.h"
@@ -56,7 +57,7 @@ public:
             if (p.get() == o) return true;
         return false;
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 };
 
 }  // namespace siegetest

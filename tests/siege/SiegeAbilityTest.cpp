@@ -1,6 +1,7 @@
 // Every ability, shown by what it does to the level: how many objects there are, their lives,
 // positions and sizes, and what each ability must leave alone.
 
+#include <cmath>
 #include <set>
 
 #include "SiegeAbilityScene.h"
@@ -28,7 +29,7 @@ TEST(SiegeAbility, TheFruitSpitsFourSeedsTowardsTheTapThatFlyAndDamage) {
     // Seeds that hit the block break, so each is counted when it first shows.
     std::set<unsigned> seen{seed->uid()};
     auto watch = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
             s.frames(1);
             for (Projectile* p : s.all(ProjectileFactory::FRUIT_SEED)) seen.insert(p->uid());
         }

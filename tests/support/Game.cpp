@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -111,7 +112,7 @@ Game& Game::step(double seconds) {
     return *this;
 }
 
-Game& Game::wait(double seconds) { return frames(static_cast<int>(seconds / FRAME + 0.5)); }
+Game& Game::wait(double seconds) { return frames(static_cast<int>(std::lround(seconds / FRAME))); }
 
 Game& Game::waitFor(std::string_view what, double timeout) {
     for (double t = 0; t < timeout; t += FRAME) {

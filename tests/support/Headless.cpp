@@ -16,6 +16,7 @@ void Headless::prepare() {
 // lets the leak checker name them, so that they and nothing else can be excused.
 extern "C" int dlclose(void*) { return 0; }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name
 extern "C" const char* __lsan_default_suppressions() {
     return
         // Mesa's drivers

@@ -10,8 +10,10 @@ using PopupsTest = UiTest;
 
 int countQuadsOf(DisplayObjectContainer& parent) {
     int n = 0;
-    for (const auto& c : parent.children())
-        if (typeid(*c) == typeid(Quad)) ++n;
+    for (const auto& c : parent.children()) {
+        const DisplayObject& child = *c;
+        if (typeid(child) == typeid(Quad)) ++n;
+    }
     return n;
 }
 

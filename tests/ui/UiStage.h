@@ -7,6 +7,7 @@
 #include "support/Gpu.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -82,7 +83,7 @@ public:
 
     // Frames of 1/60 s: the scheduler, the frame event, frame tasks, then the frame's dead.
     void wait(double seconds) {
-        const int n = static_cast<int>(seconds / FRAME + 0.5);
+        const int n = static_cast<int>(std::lround(seconds / FRAME));
         for (int i = 0; i < n; ++i) frame(FRAME);
     }
     void frame(double dt) {

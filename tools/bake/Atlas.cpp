@@ -33,6 +33,7 @@ AtlasPage buildAtlas(const std::string& name, const std::string& label, std::vec
     }
 
     std::vector<PackRequest> requests;
+    requests.reserve(pixels.size());
     for (const Image& image : pixels)
         requests.push_back({image.width + kAtlasPadding, image.height + kAtlasPadding});
     // The half padding on the outer sides keeps extruded pixels on the page.

@@ -242,7 +242,7 @@ private:
 
     fs::path source(const Node& node, const char* key) {
         const std::string relative = node.string(key);
-        const fs::path path = options_.content / relative;
+        fs::path path = options_.content / relative;
         std::error_code ec;
         if (!fs::exists(path, ec)) node.error(fmt::format("\"{}\": no such file {}", key, path.string()));
         return path;
@@ -341,6 +341,7 @@ private:
         job.key = key.value();
         const unsigned threads = options_.threads;
         std::vector<FontSetup> setups;
+        setups.reserve(pages.size());
         for (const FontDef* font : pages) setups.push_back(font->setup);
         job.make = [name, folder, drawings, setups, threads] {
             std::vector<Image> images = renderAll(drawings, threads);

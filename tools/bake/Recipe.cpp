@@ -29,6 +29,7 @@ std::vector<std::string> words(const std::string& line) {
 // Runs a program without a shell; returns its exit status, its error output in `errors`.
 int run(const std::vector<std::string>& argv, const std::filesystem::path& errorsFile, std::string& errors) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;

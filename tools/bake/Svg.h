@@ -9,7 +9,7 @@
 
 #include "Image.h"
 
-struct _RsvgHandle;
+struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name for its handle
 
 namespace bake {
 

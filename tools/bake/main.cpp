@@ -8,6 +8,7 @@
 
 #include "Baker.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a bake that throws is a fault, and aborts with its text
 int main(int argc, char** argv) {
     CLI::App app{"Bakes the content folder into the application folder."};
     bake::BakeOptions options;

@@ -27,6 +27,7 @@ struct DevUser {
     json toJson() const;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): json's default constructor is noexcept; its throw is unreachable
 struct DevChallenge {
     static constexpr int PUBLIC = 1, PRIVATE = 2;
     int id = 0, type = PRIVATE, bet = 0, senderId = 0, receiverId = 0, levelNum = 0;
@@ -42,6 +43,7 @@ struct DevGift {
     bool claimed = false;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): json's default constructor is noexcept; its throw is unreachable
 class DevWorld {
 public:
     // Answers one game path; none for a path that the game does not have.

@@ -40,6 +40,14 @@ bool anythingTouched(SiegeWorld& world, const std::map<unsigned, Where>& before)
     }
     return false;
 }
+
+// A shot's tap, in seconds after its launch. Read out here, as play() holds no optional: clang-tidy's
+// optional check takes many minutes over play()'s loops within loops.
+struct Tap {
+    bool due;
+    double after;
+};
+Tap tapOf(const Shot& shot) { return {shot.tapSeconds.has_value(), shot.tapSeconds.value_or(0)}; }
 }  // namespace
 
 PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const SiegeSettings& settings,
@@ -86,9 +94,10 @@ PlayResult play(const LevelLists& level, const std::vector<Shot>& shots, const S
         game.shoot(shot.weapon, launch.angle, launch.power);
         ++result.shotsFired;
         const double fired = game.time().elapsed;
-        bool tapped = !shot.tapSeconds;
+        const Tap tap = tapOf(shot);
+        bool tapped = !tap.due;
         auto maybeTap = [&] {
-            if (!tapped && game.time().elapsed - fired >= *shot.tapSeconds) {
+            if (!tapped && game.time().elapsed - fired >= tap.after) {
                 game.tap(shot.tapX, shot.tapY);
                 tapped = true;
             }

@@ -150,9 +150,9 @@ Result render(const fs::path& levels, const fs::path& outDir, const fs::path& ap
         AdvancedAssetsManager assets;
         const std::string backdrop = "assets/siege_backgrounds/" + std::to_string(background) + "/";
         if (!loadAll(assets, {"assets/siege/", backdrop})) {
-            for (const auto& name : group)
-                result.failures.push_back(name + ": the pictures of assets/siege/ and " + backdrop +
-                                          " did not load from " + appDir.string());
+            const std::string why =
+                ": the pictures of assets/siege/ and " + backdrop + " did not load from " + appDir.string();
+            for (const auto& name : group) result.failures.push_back(name + why);
             continue;
         }
         for (const auto& name : group) {

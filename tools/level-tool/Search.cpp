@@ -60,6 +60,7 @@ std::string shotText(const Shot& s) {
 std::vector<Found> search(const LevelLists& level, const std::vector<int>& weapons, unsigned perfect,
                           const SiegeSettings& settings, int tries, int workers, std::uint64_t seed) {
     std::vector<bool> taps;
+    taps.reserve(weapons.size());
     for (int w : weapons) taps.push_back(Campaign::tapWeapon(w));
     std::vector<std::vector<Shot>> prefixes{{}};
     std::vector<std::vector<Shot>> winners;

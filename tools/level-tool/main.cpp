@@ -69,6 +69,7 @@ std::string decimal(std::string text) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): before the try only CLI11's set-up throws, on a mistake in it
 int main(int argc, char** argv) {
     CLI::App app{"Plays siege levels without a window."};
     app.require_subcommand(1);
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
             return found.empty() ? 1 : 0;
         }
         std::vector<Shot> shots;
+        shots.reserve(shotTexts.size());
         for (const auto& t : shotTexts) shots.push_back(parseShot(t));
         PlayOptions options;
         options.seed = seed;

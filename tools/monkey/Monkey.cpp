@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <numbers>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,11 +37,11 @@ namespace {
 constexpr const char* PASSWORD = "monkey-pass";
 // Game time with nothing to touch and nothing changing before the state counts as stuck; longer
 // than any animation, transition or waiting overlay of the game.
-constexpr long STUCK_FRAMES = 60 * 60;
+constexpr long STUCK_FRAMES = 60L * 60;
 // How long a frame waits at most for the replies of the server in flight.
 constexpr double REPLY_WAIT_SECONDS = 10;
 // How long after the server's last fault the game may still report its failed requests.
-constexpr long FAULT_AFTERMATH_FRAMES = 60 * 20;
+constexpr long FAULT_AFTERMATH_FRAMES = 60L * 20;
 
 // Error reports of a failed request: while the server suffers faults the game reports these and
 // shows the player a message. Without a recent fault they are faults of the game.
@@ -67,7 +68,7 @@ AppContext& ctx() { return AppContext::singleton(); }
 
 }  // namespace
 
-Monkey::Monkey(Options options) : options_(options), rng_(options.seed) {}
+Monkey::Monkey(Options options) : options_(std::move(options)), rng_(options_.seed) {}
 
 Monkey::~Monkey() {
     game_.reset();
@@ -305,6 +306,7 @@ DisplayObject* Monkey::chooseAmong(const std::vector<DisplayObject*>& touchables
     DisplayObject* chosen = touchables[pick(static_cast<int>(touchables.size()))];
     if (chance() < 0.7) {
         std::vector<double> weights;
+        weights.reserve(touchables.size());
         for (const DisplayObject* o : touchables) weights.push_back(1.0 / (1 + touched_[keyOf(o)]));
         chosen = touchables[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng_)];
     }

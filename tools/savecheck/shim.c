@@ -5,7 +5,7 @@
 // SAVECHECK_SPACE=n writes into the directory fail with ENOSPC once n bytes have gone in, as on a
 // full disk. SAVECHECK_DIR names the directory; SAVECHECK_COUNT names a file that gets the number
 // of steps taken, so a run without faults measures how many steps a save has.
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): glibc's switch for RTLD_NEXT
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -75,7 +75,7 @@ static void step(void) {
     }
 }
 
-#define REAL(name, type) \
+#define REAL(name, type)  \
     static type real = 0; \
     if (!real) real = (type)dlsym(RTLD_NEXT, name)
 

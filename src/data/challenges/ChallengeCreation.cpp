@@ -10,17 +10,17 @@
 #include "platform/host/Bitmap.h"
 #include "platform/host/Files.h"
 
-void ChallengeIntermediary::createPrivate(std::shared_ptr<ChallengeModel> challenge, ResultCallback result,
-                                          FailCallback fail) {
-    create(std::move(challenge), false, std::move(result), std::move(fail));
+void ChallengeIntermediary::createPrivate(const std::shared_ptr<ChallengeModel>& challenge,
+                                          ResultCallback result, FailCallback fail) {
+    create(challenge, false, std::move(result), std::move(fail));
 }
 
-void ChallengeIntermediary::createPublic(std::shared_ptr<ChallengeModel> challenge, ResultCallback result,
-                                         FailCallback fail) {
-    create(std::move(challenge), true, std::move(result), std::move(fail));
+void ChallengeIntermediary::createPublic(const std::shared_ptr<ChallengeModel>& challenge,
+                                         ResultCallback result, FailCallback fail) {
+    create(challenge, true, std::move(result), std::move(fail));
 }
 
-void ChallengeIntermediary::create(std::shared_ptr<ChallengeModel> challenge, bool isPublic,
+void ChallengeIntermediary::create(const std::shared_ptr<ChallengeModel>& challenge, bool isPublic,
                                    ResultCallback result, FailCallback fail) {
     challenge->id = 0;
     challenge->type = isPublic ? ChallengeType::PUBLIC : ChallengeType::PRIVATE;

@@ -61,8 +61,9 @@ void ChallengeIntermediary::open(const ChallengeModel& challenge, bool isPublic,
     // Registered even when the screen has gone: the bet is paid, and the multiplayer menu
     // reports the game surrendered unless its result reaches the server.
     userData_.registerUnfinishedChallenge(challenge.id);
-    if (life.alive())
-        screen.openSiegeGame(*challenge.mapData(), isPublic ? GameMode::PUBLIC : GameMode::CHALLENGE);
+    const std::optional<MapData>& level = challenge.mapData();
+    if (life.alive() && level)
+        screen.openSiegeGame(*level, isPublic ? GameMode::PUBLIC : GameMode::CHALLENGE);
 }
 
 void ChallengeIntermediary::playFailed(int challengeId, const std::string& text, ChallengeScreen& screen,

@@ -28,8 +28,10 @@ public:
     // asked twice meanwhile; a second call for a challenge on its way is ignored.
     void playChallenge(int challengeId, ChallengeScreen& currentScreen);
     // The record gets its new id after the result callback has run.
-    void createPrivate(std::shared_ptr<ChallengeModel> challenge, ResultCallback result, FailCallback fail);
-    void createPublic(std::shared_ptr<ChallengeModel> challenge, ResultCallback result, FailCallback fail);
+    void createPrivate(const std::shared_ptr<ChallengeModel>& challenge, ResultCallback result,
+                       FailCallback fail);
+    void createPublic(const std::shared_ptr<ChallengeModel>& challenge, ResultCallback result,
+                      FailCallback fail);
     void accept(int challengeId, ResultCallback result, FailCallback fail);
     void decline(int challengeId, ResultCallback result, FailCallback fail);
     void finish(int challengeId, const ShootingGameResult& gameResult, ResultCallback result,
@@ -44,7 +46,7 @@ public:
     void getListPublic(ResultCallback result, FailCallback fail, int count = 200, int offset = 0);
 
 private:
-    void create(std::shared_ptr<ChallengeModel> challenge, bool isPublic, ResultCallback result,
+    void create(const std::shared_ptr<ChallengeModel>& challenge, bool isPublic, ResultCallback result,
                 FailCallback fail);
     void open(const ChallengeModel& challenge, bool isPublic, ChallengeScreen& screen, const Guard& life);
     void playFailed(int challengeId, const std::string& text, ChallengeScreen& screen, const Guard& life);

@@ -4,8 +4,10 @@
 #include "global/Log.h"
 
 bool ChallengeOutcome::senderResultWins(const ChallengeModel& challenge) {
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): both results are the caller's to ensure
     const ShootingGameResult& sender = *challenge.senderResultData;
     const ShootingGameResult& receiver = *challenge.receiverResultData;
+    // NOLINTEND(bugprone-unchecked-optional-access)
     if (sender.surrendered) return false;
     if (receiver.surrendered) return true;
     // Time breaks a tie in shots only; a tie in both goes to the receiver.

@@ -74,7 +74,7 @@ LevelFileWrite LevelFiles::saveMapDataToFile(MapData& mapData, std::string_view 
 std::string LevelFiles::getNewName(std::string_view folder) {
     const auto names = Files::list(Files::Root::storage, folder);
     for (int i = 1; i < FREE_NAMES; ++i) {
-        const std::string candidate = std::to_string(i);
+        std::string candidate = std::to_string(i);
         if (!std::binary_search(names.begin(), names.end(), candidate)) return candidate;
     }
     const double since = Clock::wallMs() - NAME_EPOCH_MS;

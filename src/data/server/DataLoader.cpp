@@ -24,7 +24,7 @@ struct DataLoader::Call {
     SyncCallback sync;
 };
 
-void DataLoader::load(const std::string& urlAddon, std::optional<HttpFields> vars,
+void DataLoader::load(const std::string& urlAddon, const std::optional<HttpFields>& vars,
                       ResultCallback resultCallback, FailCallback failCallback,
                       SyncCallback syncResponseCallback, Guard owner) const {
     Call call{url_ + urlAddon, Secrets::describeFields(vars.value_or(HttpFields{})),
@@ -54,7 +54,7 @@ void DataLoader::onReply(const Call& call, const HttpResult& reply) {
     }
     if (read.error) {
         if (call.fail) call.fail(*read.error);
-    } else if (call.result) {
+    } else if (call.result && read.data) {
         call.result(*read.data);
     }
 }

@@ -28,8 +28,9 @@ public:
     DataLoader(std::string url, std::string token, double timeoutSeconds)
         : url_(std::move(url)), request_(url_, std::move(token), timeoutSeconds) {}
 
-    void load(const std::string& urlAddon, std::optional<HttpFields> vars, ResultCallback resultCallback,
-              FailCallback failCallback, SyncCallback syncResponseCallback, Guard owner) const;
+    void load(const std::string& urlAddon, const std::optional<HttpFields>& vars,
+              ResultCallback resultCallback, FailCallback failCallback, SyncCallback syncResponseCallback,
+              Guard owner) const;
 
 private:
     struct Call;

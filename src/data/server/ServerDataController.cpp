@@ -24,8 +24,10 @@ void ServerDataController::loadData(Call call) {
     // carries, and gives it back for a later request unless the server confirms it.
     auto& journal = userData_.unsynchedUserData();
     std::optional<UnsynchronizedUserData::Ticket> ticket;
-    if (!call.skipSynch && call.vars) ticket = journal.takeForRequest();
-    if (ticket) call.vars->emplace_back("syncData", ticket->syncData);
+    if (!call.skipSynch && call.vars) {
+        ticket = journal.takeForRequest();
+        if (ticket) call.vars->emplace_back("syncData", ticket->syncData);
+    }
     DataLoader::SyncCallback sync = [this, ticket](std::optional<int> syncResult) {
         constexpr int SUCCESS = 1;
         if (!ticket) return;
@@ -43,8 +45,8 @@ void ServerDataController::loadData(Call call) {
         }
         if (fail) fail(e);
     };
-    dataLoaderFactory_.getDataLoader().load(call.url, std::move(call.vars), std::move(call.result),
-                                            std::move(fail), std::move(sync), life_.guard());
+    dataLoaderFactory_.getDataLoader().load(call.url, call.vars, std::move(call.result), std::move(fail),
+                                            std::move(sync), life_.guard());
 }
 
 void ServerDataController::fetchTokenThen(Call call) {

@@ -24,7 +24,7 @@ std::optional<std::vector<std::optional<int>>> listedCodes(const ServerError& e)
 
 }  // namespace
 
-ServerError::ServerError(int id_, std::optional<nlohmann::json> data, std::string message_)
+ServerError::ServerError(int id_, std::optional<nlohmann::json> data, const std::string& message_)
     : id(id_), message(Secrets::blankInText(message_)) {
     if (data) optionalData = Secrets::blankInJson(*data);
 }

@@ -23,7 +23,7 @@ public:
     static constexpr int ERR_CHALLENGE_CANCELLED = 615811;
 
     explicit ServerError(int id = -1, std::optional<nlohmann::json> optionalData = std::nullopt,
-                         std::string message = "");
+                         const std::string& message = "");
 
     int id;
     // For STATUS_ERROR: the refused reply's "data", whose "error" lists the server's codes.

@@ -14,8 +14,10 @@ ServerReply ServerReply::read(std::string_view body) {
     }
     const nlohmann::json& envelope = *parsed;
     if (const nlohmann::json* sync = JsonRead::find(envelope, "syncResult")) {
-        if (sync->is_number_integer() && JsonRead::toExactInt(*sync, INT_MIN, INT_MAX))
-            reply.syncResult = static_cast<int>(*JsonRead::toExactInt(*sync, INT_MIN, INT_MAX));
+        const std::optional<std::int64_t> exact =
+            sync->is_number_integer() ? JsonRead::toExactInt(*sync, INT_MIN, INT_MAX) : std::nullopt;
+        if (exact)
+            reply.syncResult = static_cast<int>(*exact);
         else
             reply.invalidSyncResult = true;
     }

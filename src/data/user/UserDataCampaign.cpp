@@ -10,8 +10,9 @@
 
 UserCampaignMapData UserDataController::getCampaignMapData(int levelNum) const {
     const auto& list = userData_.campaignData;
-    if (levelNum >= 1 && levelNum <= campaignProgress() && list[static_cast<std::size_t>(levelNum - 1)])
-        return *list[static_cast<std::size_t>(levelNum - 1)];
+    if (levelNum >= 1 && levelNum <= campaignProgress()) {
+        if (const auto& entry = list[static_cast<std::size_t>(levelNum - 1)]) return *entry;
+    }
     return UserCampaignMapData(false, levelNum);
 }
 
@@ -30,8 +31,9 @@ void UserDataController::campaignLevelFinished(int levelNum, const ShootingGameR
     if (levelNum < LAST) {
         const auto next = static_cast<std::size_t>(levelNum);
         if (list.size() <= next) list.resize(next + 1);
-        if (!list[next]) list[next] = UserCampaignMapData(true, levelNum + 1);
-        list[next]->unlocked = true;
+        auto& nextEntry = list[next];
+        if (!nextEntry) nextEntry = UserCampaignMapData(true, levelNum + 1);
+        nextEntry->unlocked = true;
     }
     auto& entry = list[static_cast<std::size_t>(levelNum - 1)];
     if (!entry) entry = UserCampaignMapData(true, levelNum);

@@ -101,9 +101,11 @@ void UserDataModel::updateFromVO(const json& o) {
     if (const json* list = find(o, "campaignResults")) mergeCampaignResults(*list);
     repairCampaign();
     // The frontier: a starred last level opens the next one.
-    if (campaignData.size() < CAMPAIGN_LEVELS && campaignData.back() &&
-        campaignData.back()->records.stars > 0)
-        campaignData.emplace_back(UserCampaignMapData(true, static_cast<int>(campaignData.size()) + 1));
+    if (campaignData.size() < CAMPAIGN_LEVELS) {
+        const auto& last = campaignData.back();
+        if (last && last->records.stars > 0)
+            campaignData.emplace_back(UserCampaignMapData(true, static_cast<int>(campaignData.size()) + 1));
+    }
 
     if (auto v = readOptionalString(o, "token")) token = std::move(v);
     userId = readUInt32(o, "userId", userId);
@@ -161,21 +163,23 @@ void UserDataModel::mergeCampaignResults(const json& list) {
         }
         const auto place = static_cast<std::size_t>(*i);
         if (campaignData.size() <= place) campaignData.resize(place + 1);
-        if (!campaignData[place])
-            campaignData[place] = UserCampaignMapData(true, static_cast<int>(place) + 1);
-        campaignData[place]->records.stars = static_cast<std::uint32_t>(*r);
+        auto& entry = campaignData[place];
+        if (!entry) entry = UserCampaignMapData(true, static_cast<int>(place) + 1);
+        entry->records.stars = static_cast<std::uint32_t>(*r);
     }
 }
 
 void UserDataModel::repairCampaign() {
     // Each entry is the level of its place; trailing gaps carry nothing; level 1 is always open.
     for (std::size_t i = 0; i < campaignData.size(); ++i) {
-        if (!campaignData[i]) continue;
-        campaignData[i]->levelNum = static_cast<int>(i) + 1;
-        campaignData[i]->records.stars = std::min<std::uint32_t>(campaignData[i]->records.stars, 3);
+        auto& entry = campaignData[i];
+        if (!entry) continue;
+        entry->levelNum = static_cast<int>(i) + 1;
+        entry->records.stars = std::min<std::uint32_t>(entry->records.stars, 3);
     }
     while (!campaignData.empty() && !campaignData.back()) campaignData.pop_back();
     if (campaignData.empty()) campaignData.emplace_back();
-    if (!campaignData.front()) campaignData.front() = UserCampaignMapData(true, 1);
-    campaignData.front()->unlocked = true;
+    auto& first = campaignData.front();
+    if (!first) first = UserCampaignMapData(true, 1);
+    first->unlocked = true;
 }

@@ -110,7 +110,8 @@ std::shared_ptr<Texture> AdvancedAssetsManager::getTexture(const std::string& na
     auto texture = assets_->getTexture(name);
     if (!texture) {
         for (const auto& atlasName : assets_->getTextureAtlasNames()) {
-            if ((texture = assets_->getTextureAtlas(atlasName)->getTexture(name))) break;
+            texture = assets_->getTextureAtlas(atlasName)->getTexture(name);
+            if (texture) break;
         }
     }
     if (!texture) {

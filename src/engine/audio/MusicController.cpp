@@ -13,7 +13,8 @@ MusicController::MusicController(bool enabled) {
 
 void MusicController::setVolume(double volume) {
     volume_ = volume;
-    if (currentIsPlaying()) soundManager.setVolume(*currentTrack, volume_ * VOLUME_MULTIPLIER);
+    if (const std::string* track = playingTrack())
+        soundManager.setVolume(*track, volume_ * VOLUME_MULTIPLIER);
 }
 
 void MusicController::addTrack(const std::string& name, std::shared_ptr<const SoundData> sound) {
@@ -74,9 +75,10 @@ void MusicController::unmute() {
 }
 
 void MusicController::stopAndRemember() {
-    if (!currentIsPlaying()) return;
-    pausePosition = soundManager.getSoundChannel(*currentTrack)->position();
-    soundManager.stopSound(*currentTrack);
+    const std::string* track = playingTrack();
+    if (!track) return;
+    pausePosition = soundManager.getSoundChannel(*track)->position();
+    soundManager.stopSound(*track);
 }
 
 void MusicController::resume() {
@@ -85,6 +87,7 @@ void MusicController::resume() {
 }
 
 void MusicController::play(double fromMs) {
+    if (!currentTrack) return;
     // Repetitions after the first start from the track's beginning, as a loop should.
     try {
         soundManager.playSound(*currentTrack, volume_ * VOLUME_MULTIPLIER, SoundChannel::ENDLESS, 0, fromMs);
@@ -94,9 +97,12 @@ void MusicController::play(double fromMs) {
 }
 
 std::shared_ptr<const SoundChannel> MusicController::currentChannel() const {
-    return currentIsPlaying() ? soundManager.getSoundChannel(*currentTrack) : nullptr;
+    const std::string* track = playingTrack();
+    return track ? soundManager.getSoundChannel(*track) : nullptr;
 }
 
-bool MusicController::currentIsPlaying() const {
-    return currentTrack && soundManager.soundIsPlaying(*currentTrack);
+bool MusicController::currentIsPlaying() const { return playingTrack() != nullptr; }
+
+const std::string* MusicController::playingTrack() const {
+    return currentTrack && soundManager.soundIsPlaying(*currentTrack) ? &*currentTrack : nullptr;
 }

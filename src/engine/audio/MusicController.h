@@ -46,6 +46,8 @@ private:
     void resume();
     void play(double fromMs);
     bool currentIsPlaying() const;
+    // The current track's name while it plays, otherwise null.
+    const std::string* playingTrack() const;
 
     double volume_ = 1;
     SoundManager soundManager;

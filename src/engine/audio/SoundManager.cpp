@@ -68,6 +68,7 @@ void SoundManager::stopSound(const std::string& id) {
 
 void SoundManager::stopAllSounds() {
     std::vector<std::string> ids;
+    ids.reserve(currPlayingSounds.size());
     for (const auto& [id, entry] : currPlayingSounds) ids.push_back(id);
     for (const auto& id : ids) stopSound(id);
 }

@@ -1,6 +1,7 @@
 #include "engine/display/Animations.h"
 
 #include <cmath>
+#include <utility>
 
 #include "global/AppContext.h"
 #include "platform/display/DisplayEngine.h"
@@ -60,20 +61,25 @@ void Animations::animateOut(DisplayObject& target, double duration, float endSca
 void Animations::animateInProcedurally(const std::vector<DisplayObject*>& subjects, double period,
                                        double duration, Juggler* juggler, Callback onComplete,
                                        double extraDelay, bool useCurrentPropsAsBase) {
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const bool last = i + 1 == subjects.size();
-        animateIn(*subjects[i], duration, PROCEDURAL_SCALE, juggler, last ? onComplete : Callback{},
+    if (subjects.empty()) return;
+    // The last one to come in carries the completion.
+    const std::size_t last = subjects.size() - 1;
+    for (std::size_t i = 0; i < last; ++i)
+        animateIn(*subjects[i], duration, PROCEDURAL_SCALE, juggler, {},
                   static_cast<double>(i) * period + extraDelay, useCurrentPropsAsBase);
-    }
+    animateIn(*subjects[last], duration, PROCEDURAL_SCALE, juggler, std::move(onComplete),
+              static_cast<double>(last) * period + extraDelay, useCurrentPropsAsBase);
 }
 
 void Animations::animateOutProcedurally(const std::vector<DisplayObject*>& subjects, double period,
                                         double duration, Juggler* juggler, Callback onComplete) {
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const bool last = i + 1 == subjects.size();
-        animateOut(*subjects[i], duration, PROCEDURAL_SCALE, juggler, last ? onComplete : Callback{},
-                   static_cast<double>(i) * period);
-    }
+    if (subjects.empty()) return;
+    // The last one to go out carries the completion.
+    const std::size_t last = subjects.size() - 1;
+    for (std::size_t i = 0; i < last; ++i)
+        animateOut(*subjects[i], duration, PROCEDURAL_SCALE, juggler, {}, static_cast<double>(i) * period);
+    animateOut(*subjects[last], duration, PROCEDURAL_SCALE, juggler, std::move(onComplete),
+               static_cast<double>(last) * period);
 }
 
 void Animations::animateChildrenInProcedurally(DisplayObjectContainer& container, double period,

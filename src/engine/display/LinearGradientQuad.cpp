@@ -11,12 +11,14 @@ LinearGradientQuad::LinearGradientQuad(std::uint32_t color1, std::uint32_t color
     setDirection(direction);
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the colour of the gradient's start, not of the whole quad
 void LinearGradientQuad::setColor1(std::uint32_t c) {
     color1_ = c;
     setVertexColor(map()[0], c);
     setVertexColor(map()[1], c);
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the colour of the gradient's end, not of the whole quad
 void LinearGradientQuad::setColor2(std::uint32_t c) {
     color2_ = c;
     setVertexColor(map()[2], c);

@@ -24,8 +24,10 @@ public:
     float alpha1() const { return alpha1_; }
     float alpha2() const { return alpha2_; }
     Direction direction() const { return direction_; }
+    // NOLINTBEGIN(bugprone-virtual-near-miss): the colours of the gradient's ends, not the quad's one colour
     void setColor1(std::uint32_t c);
     void setColor2(std::uint32_t c);
+    // NOLINTEND(bugprone-virtual-near-miss)
     void setAlpha1(float a);
     void setAlpha2(float a);
     // Maps the vertices again and applies all four values.

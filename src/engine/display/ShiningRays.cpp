@@ -9,7 +9,7 @@ namespace {
 constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 }
 
-ShiningRays::ShiningRays(std::shared_ptr<Texture> raysTexture, float radius) {
+ShiningRays::ShiningRays(const std::shared_ptr<Texture>& raysTexture, float radius) {
     const float size = static_cast<float>(static_cast<int>(radius) << 1);
     for (Image** ray : {&first_, &second_}) {
         *ray = add<Image>(raysTexture);

@@ -13,7 +13,7 @@ public:
     static constexpr float SECOND_TURN = -0.007f;
 
     // Each image is radius << 1 wide and high, the radius truncated first.
-    ShiningRays(std::shared_ptr<Texture> raysTexture, float radius);
+    ShiningRays(const std::shared_ptr<Texture>& raysTexture, float radius);
 
     Image& first() const { return *first_; }
     Image& second() const { return *second_; }

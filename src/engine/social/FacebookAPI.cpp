@@ -36,7 +36,7 @@ void FacebookAPI::init(Callback callback, std::optional<std::string> accessToken
     yOffset_ = yOffset;
     Services::facebook().init(accessToken,
                               [this, callback = std::move(callback)](std::optional<FacebookLogin> result,
-                                                                     std::optional<std::string>) {
+                                                                     const std::optional<std::string>&) {
                                   // A refused or missing token goes to the login page without telling the
                                   // caller.
                                   if (result)

@@ -99,7 +99,7 @@ void Scroller::keepMoving() {
     frameListener_ = on<EnterFrameEvent>(
         EventType::ENTER_FRAME,
         [this](EnterFrameEvent& e) {
-            const bool moving = axis_.advance(e.passedTime);
+            const bool moving = axis_.advance(static_cast<float>(e.passedTime));
             applyScroll();
             if (!moving && frameListener_) {
                 removeEventListener(frameListener_);

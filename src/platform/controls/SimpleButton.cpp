@@ -9,7 +9,8 @@ constexpr std::uint32_t PRESSED_TINT = 0xA0A0A0;
 constexpr float DISABLED_ALPHA = 0.5f;
 }  // namespace
 
-SimpleButton::SimpleButton(std::shared_ptr<Texture> upState, std::string text, SimpleButtonText style) {
+SimpleButton::SimpleButton(std::shared_ptr<Texture> upState, std::string text,
+                           const SimpleButtonText& style) {
     contents_ = add<Sprite>();
     image_ = contents_->add<Image>(std::move(upState));
     TextFormat format{BitmapFont::getFont(style.fontName), style.size, style.color};

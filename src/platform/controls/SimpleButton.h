@@ -24,7 +24,7 @@ public:
     enum class PressedLook { shrink, darken };
 
     explicit SimpleButton(std::shared_ptr<Texture> upState, std::string text = "",
-                          SimpleButtonText style = {});
+                          const SimpleButtonText& style = {});
 
     const std::string& text() const;
     void setText(std::string text);

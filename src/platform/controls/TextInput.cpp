@@ -167,7 +167,7 @@ void TextInput::focusIn() {
     frameListener_ = on<EnterFrameEvent>(
         EventType::ENTER_FRAME,
         [this](EnterFrameEvent& e) {
-            blinkTime_ += e.passedTime;
+            blinkTime_ = static_cast<float>(blinkTime_ + e.passedTime);
             if (caret_)
                 caret_->setVisible(std::fmod(blinkTime_, 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS);
         },

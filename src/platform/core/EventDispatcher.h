@@ -27,6 +27,7 @@ public:
 
     // A listener for one kind of event; events of another class are not passed to it.
     template <class E>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; the check misses a move in a template
     ListenerId on(std::string_view type, std::function<void(E&)> listener, Guard owner = {}) {
         return addEventListener(
             type,

@@ -185,6 +185,7 @@ void AssetManager::step() {
         }
         switch (item.kind) {
             case Kind::picture: {
+                if (!item.bitmap) break;  // a picture that did not fail has been decoded
                 const fs::path path = item.path;
                 // After a lost GPU context the picture is read again from its file.
                 auto source = [path]() -> std::optional<Bitmap> {
@@ -200,6 +201,7 @@ void AssetManager::step() {
                 pendingAtlases_.emplace_back(item.name, std::string(item.bytes.begin(), item.bytes.end()));
                 break;
             case Kind::sound:
+                if (!item.sound) break;  // a sound that did not fail has been decoded
                 if (auto s = SoundData::fromDecoded(*item.sound)) sounds_[item.name] = s;
                 item.sound.reset();
                 break;
@@ -249,6 +251,7 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
 
 std::vector<std::string> AssetManager::getTextureNames() const {
     std::vector<std::string> out;
+    out.reserve(textures_.size());
     for (const auto& [n, t] : textures_) out.push_back(n);
     return out;
 }
@@ -260,6 +263,7 @@ std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(const std::string& n
 
 std::vector<std::string> AssetManager::getTextureAtlasNames() const {
     std::vector<std::string> out;
+    out.reserve(atlases_.size());
     for (const auto& [n, a] : atlases_) out.push_back(n);
     return out;
 }

@@ -28,21 +28,21 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::share
         return nullptr;
     }
     auto f = std::make_shared<BitmapFont>();
-    f->page_ = page;
+    f->page_ = std::move(page);
     const pugi::xml_node info = font.child("info"), common = font.child("common");
     f->name_ = info.attribute("face").as_string("unknown");
     f->size_ = std::abs(info.attribute("size").as_float(32));
     f->lineHeight_ = common.attribute("lineHeight").as_float(f->size_);
     f->baseline_ = common.attribute("base").as_float(f->size_);
     // Page coordinates are pixels; the page texture measures points.
-    const float toPoints = 1.0f / page->scale();
+    const float toPoints = 1.0f / f->page_->scale();
     for (pugi::xml_node c : font.child("chars").children("char")) {
         BitmapChar ch;
         ch.id = static_cast<char32_t>(c.attribute("id").as_uint());
         const Rect region{c.attribute("x").as_float() * toPoints, c.attribute("y").as_float() * toPoints,
                           c.attribute("width").as_float() * toPoints,
                           c.attribute("height").as_float() * toPoints};
-        ch.texture = Texture::fromTexture(page, region);
+        ch.texture = Texture::fromTexture(f->page_, region);
         ch.xOffset = c.attribute("xoffset").as_float() * toPoints;
         ch.yOffset = c.attribute("yoffset").as_float() * toPoints;
         ch.xAdvance = c.attribute("xadvance").as_float() * toPoints;

@@ -10,8 +10,10 @@ GpuVertex Quad::vertex(int i, const Matrix& m, float lx, float ly, float u, floa
     const Point p = m.transform({lx, ly});
     const float a = std::clamp(alphas_[i] * worldAlpha, 0.0f, 1.0f);
     const std::uint32_t c = colors_[i];
+    // NOLINTBEGIN(bugprone-incorrect-roundings): a channel is never negative, and this runs for every vertex
     auto channel = [&](int shift) { return static_cast<std::uint8_t>(((c >> shift) & 0xFF) * a + 0.5f); };
     return {p.x, p.y, channel(16), channel(8), channel(0), static_cast<std::uint8_t>(a * 255 + 0.5f), u, v};
+    // NOLINTEND(bugprone-incorrect-roundings)
 }
 
 void Quad::render(Painter& painter, const Matrix& m, float worldAlpha) {

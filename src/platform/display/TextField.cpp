@@ -112,10 +112,12 @@ void TextField::render(Painter& painter, const Matrix& m, float worldAlpha) {
     update();
     const float a = std::clamp(worldAlpha, 0.0f, 1.0f);
     const std::uint32_t c = format_.color;
+    // NOLINTBEGIN(bugprone-incorrect-roundings): a channel is never negative
     const auto r = static_cast<std::uint8_t>(((c >> 16) & 0xFF) * a + 0.5f);
     const auto g = static_cast<std::uint8_t>(((c >> 8) & 0xFF) * a + 0.5f);
     const auto b = static_cast<std::uint8_t>((c & 0xFF) * a + 0.5f);
     const auto alpha = static_cast<std::uint8_t>(a * 255 + 0.5f);
+    // NOLINTEND(bugprone-incorrect-roundings)
     for (const auto& glyph : glyphs_) {
         const Texture* t = glyph.ch->texture.get();
         if (!t) continue;

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> texture, std::string_view xml,
-                                                    std::string* why) {
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::shared_ptr<Texture>& texture,
+                                                    std::string_view xml, std::string* why) {
     pugi::xml_document doc;
     const auto parsed = doc.load_buffer(xml.data(), xml.size());
     const pugi::xml_node root = doc.child("TextureAtlas");

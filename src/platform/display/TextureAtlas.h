@@ -15,8 +15,8 @@
 class TextureAtlas {
 public:
     // None when the descriptor cannot be read.
-    static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> texture, std::string_view xml,
-                                                 std::string* why = nullptr);
+    static std::shared_ptr<TextureAtlas> fromXml(const std::shared_ptr<Texture>& texture,
+                                                 std::string_view xml, std::string* why = nullptr);
 
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     // Every entry whose name begins with prefix, in the order of their names.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -20,12 +21,13 @@ std::optional<Bitmap> fromSurface(SDL_Surface* surface) {
     Bitmap bmp(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         std::uint8_t* out = bmp.at(0, y);
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t a = row[x * 4 + 3];
             if (a == 255) {
-                std::memcpy(out + x * 4, row + x * 4, 4);  // opaque: premultiplying changes nothing
+                // opaque: premultiplying changes nothing
+                std::memcpy(out + std::ptrdiff_t{x} * 4, row + std::ptrdiff_t{x} * 4, 4);
                 continue;
             }
             for (int c = 0; c < 3; ++c)
@@ -44,7 +46,7 @@ SDL_Surface* toSurface(const Bitmap& bmp) {
     if (!s) return nullptr;
     SDL_LockSurface(s);
     for (int y = 0; y < bmp.height; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t{y} * s->pitch;
         const std::uint8_t* in = bmp.at(0, y);
         for (int x = 0; x < bmp.width; ++x) {
             const std::uint8_t a = in[x * 4 + 3];

@@ -131,7 +131,7 @@ void Files::setStorageDir(fs::path dir) {
 
 const fs::path& Files::storageDir() {
     if (!storageDirectory()) setStorageDir(defaultStorageDir());
-    return *storageDirectory();
+    return *storageDirectory();  // NOLINT(bugprone-unchecked-optional-access): set on the line above
 }
 
 fs::path Files::defaultStorageDir() {
@@ -238,8 +238,8 @@ FileResult Files::keepDamaged(std::string_view name) {
 }
 
 FileResult Files::copy(Root fromRoot, std::string_view from, std::string_view to) {
-    if (auto why = refusal(from)) return FileResult::failure(*why);
     const auto source = path(fromRoot, from);
+    if (!source) return FileResult::failure(refusal(from).value_or(""));
     const auto bytes = readPath(*source);
     if (!bytes) return FileResult::failure(because("Couldn't read", *source));
     return save(to, *bytes);
@@ -254,7 +254,9 @@ FileResult Files::deleteFile(std::string_view name) {
 }
 
 void Files::copyAsync(Root fromRoot, std::string from, std::string to, Done done, Guard owner) {
-    jobs().push_back({[=] { return copy(fromRoot, from, to); }, std::move(done), std::move(owner)});
+    jobs().push_back(
+        {[fromRoot, from = std::move(from), to = std::move(to)] { return copy(fromRoot, from, to); },
+         std::move(done), std::move(owner)});
 }
 
 void Files::deleteAsync(std::string name, Done done, Guard owner) {

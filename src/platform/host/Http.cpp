@@ -105,9 +105,10 @@ HttpRequest start(const std::string& url, const std::string* postBody, Http::Cal
     if (postBody) r->body = *postBody;
 
     // Without a server address the game plays offline; its requests fail as they would in a tunnel.
+    if (!url.empty()) r->easy = curl_easy_init();
     if (url.empty()) {
         r->fail(HttpError::noConnection, "No server address is set");
-    } else if (!(r->easy = curl_easy_init())) {
+    } else if (!r->easy) {
         r->fail(HttpError::other, "Couldn't start a request");
     } else {
         CURL* e = r->easy;

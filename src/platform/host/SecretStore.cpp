@@ -102,13 +102,17 @@ FileResult saveFileSecrets(const json& secrets) {
 
 }  // namespace
 
-SecretStore::Backend SecretStore::backend() { return chosen() ? *chosen() : chooseBackend(); }
+SecretStore::Backend SecretStore::backend() {
+    const std::optional<Backend>& choice = chosen();
+    return choice ? *choice : chooseBackend();
+}
 
 SecretStore::Backend SecretStore::chooseBackend() {
     // One question decides: a keyring that fails to answer it is not asked again.
-    chosen() = Backend::file;
-    if (sessionBusExists() && keyringGet("token").error.empty()) chosen() = Backend::keyring;
-    return *chosen();
+    std::optional<Backend>& choice = chosen();
+    choice = Backend::file;
+    if (sessionBusExists() && keyringGet("token").error.empty()) choice = Backend::keyring;
+    return *choice;
 }
 
 std::string_view SecretStore::backendName() {

@@ -282,6 +282,7 @@ void GiftsScr::onFBpost(const std::optional<json>& response, const std::optional
 
 void GiftsScr::onGetGiftResult(const json& data) {
     trace("onGetGiftResult");
+    if (!crrRcvGift_) return popGeneralError();
     const GiftVO gift = *crrRcvGift_;
     if (const json* record = JsonRead::find(data, "userData"); record && record->is_object())
         context->userDataCtrl->setUserData(*record);

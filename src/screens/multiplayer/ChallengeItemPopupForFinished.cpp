@@ -25,7 +25,7 @@ constexpr float CONTENT_TOP = 190, HEADER_TOP = 110, HEADER_BOTTOM_GAP = 100, SC
 constexpr std::uint32_t GREEN = 0x78E650, ORANGE = 0xFFA040, GOLD = 0xFFD23C;
 
 std::string sideTexts(const ShootingGameResult& r, bool winner, int bet, int row) {
-    const std::string betText = std::string("¼") + (winner ? "+" : "-") + std::to_string(bet);
+    std::string betText = std::string("¼") + (winner ? "+" : "-") + std::to_string(bet);
     if (row == 0) return betText;
     if (r.surrendered) return "surrendered";
     return row == 1 ? std::to_string(r.shotsCount) : Strings::toTimeCode(r.time);

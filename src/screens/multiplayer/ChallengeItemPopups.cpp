@@ -28,7 +28,7 @@ std::string opponentName(const ChallengeModel& c, std::int64_t me) {
 ChallengeItemPopupForUnknown::ChallengeItemPopupForUnknown(AppContext& ctx, ChallengeModel c)
     : ChallengeItemPopup(ctx, std::move(c), "Undefined status.") {}
 
-ChallengeItemPopupForNew::ChallengeItemPopupForNew(AppContext& ctx, ChallengeModel c, Action accept,
+ChallengeItemPopupForNew::ChallengeItemPopupForNew(AppContext& ctx, const ChallengeModel& c, Action accept,
                                                    Action decline)
     : ChallengeItemPopup(ctx, c, shown(c.senderName) + " has sent you a challenge."),
       accept_(std::move(accept)),
@@ -44,7 +44,7 @@ void ChallengeItemPopupForNew::initButtons() {
 
 ChallengeItemPopupForReadyToPlay::ChallengeItemPopupForReadyToPlay(AppContext& ctx, ChallengeModel c,
                                                                    Action play)
-    : ChallengeItemPopup(ctx, c, ""), play_(std::move(play)) {
+    : ChallengeItemPopup(ctx, std::move(c), ""), play_(std::move(play)) {
     title_ = challenge_.userIsReceiver(myId()) ? "Play " + shown(challenge_.senderName) + "'s challenge!"
                                                : std::string("Play your challenge first.");
 }
@@ -95,7 +95,8 @@ void ChallengeItemPopupForExpired::onAnimateInComplete() {
     juggler->tween(stamp_, 0.26).scale(1).alpha(1).ease(Ease::in).delay(0.6);
 }
 
-ChallengeItemPopupForDeclined::ChallengeItemPopupForDeclined(AppContext& ctx, ChallengeModel c, Action cancel)
+ChallengeItemPopupForDeclined::ChallengeItemPopupForDeclined(AppContext& ctx, const ChallengeModel& c,
+                                                             Action cancel)
     : ChallengeItemPopup(ctx, c, shown(c.receiverName) + " declined your challenge"),
       cancel_(std::move(cancel)) {}
 
@@ -106,8 +107,9 @@ void ChallengeItemPopupForDeclined::initButtons() {
     addBottomUIButton("OK", call(cancel_));
 }
 
-ChallengeItemPopupForPublic::ChallengeItemPopupForPublic(AppContext& ctx, ChallengeModel c, Action reactivate,
-                                                         Action cancel, Action viewed)
+ChallengeItemPopupForPublic::ChallengeItemPopupForPublic(AppContext& ctx, const ChallengeModel& c,
+                                                         Action reactivate, Action cancel,
+                                                         const Action& viewed)
     : ChallengeItemPopup(ctx, c,
                          c.receiverId > 0 ? shown(c.receiverName) + " has defeated your level!"
                                           : std::string("Your public level still stands."),

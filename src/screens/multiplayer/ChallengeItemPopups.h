@@ -14,7 +14,8 @@ public:
 // NEW or PLAYABLE: the receiver may accept or decline.
 class ChallengeItemPopupForNew : public ChallengeItemPopup {
 public:
-    ChallengeItemPopupForNew(AppContext& context, ChallengeModel challenge, Action accept, Action decline);
+    ChallengeItemPopupForNew(AppContext& context, const ChallengeModel& challenge, Action accept,
+                             Action decline);
 
 protected:
     void initBaseContent() override;
@@ -61,7 +62,7 @@ private:
 
 class ChallengeItemPopupForDeclined : public ChallengeItemPopup {
 public:
-    ChallengeItemPopupForDeclined(AppContext& context, ChallengeModel challenge, Action cancel);
+    ChallengeItemPopupForDeclined(AppContext& context, const ChallengeModel& challenge, Action cancel);
 
 protected:
     void initBaseContent() override;
@@ -77,8 +78,8 @@ class ChallengeItemPopupForPublic : public ChallengeItemPopup {
 public:
     static constexpr float H = 700, LIFT = 40;
 
-    ChallengeItemPopupForPublic(AppContext& context, ChallengeModel challenge, Action reactivate,
-                                Action cancel, Action viewed);
+    ChallengeItemPopupForPublic(AppContext& context, const ChallengeModel& challenge, Action reactivate,
+                                Action cancel, const Action& viewed);
     bool defeated() const { return challenge_.receiverId > 0; }
     static std::string storyLine(const ChallengeModel& challenge);
 

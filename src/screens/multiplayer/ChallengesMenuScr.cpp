@@ -154,8 +154,10 @@ void ChallengesMenuScr::onClickedChallengeItem(const ChallengeModel& c) {
             // Disposing the panel drops this very callback: what it needs is taken out first.
             auto keep = raw->self();
             ChallengesMenuScr* screen = this;
+            // NOLINTBEGIN(performance-unnecessary-copy-initialization): the captures die with the panel
             const Guard alive = life;
             const ChallengeModel viewed = c;
+            // NOLINTEND(performance-unnecessary-copy-initialization)
             raw->removeFromParent(true);
             if (alive.alive()) screen->onViewed(viewed);
         };

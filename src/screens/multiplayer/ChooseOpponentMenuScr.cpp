@@ -121,6 +121,7 @@ void ChooseOpponentMenuScr::onUserSelected(const UserDataModel& chosen) {
 }
 
 void ChooseOpponentMenuScr::sendGift(const UserDataModel& chosen) {
+    if (!giftData) return;
     const GiftVO gift = *giftData;
     const std::string question =
         "Send ¼" + std::to_string(gift.bananas) + " gift to " + chosen.userName.value_or("") + " ?";

@@ -106,9 +106,9 @@ void NewChallengeScreen::buildContent() {
     tipLabel->setPosition(columnLeft + (columnWidth - tipLabel->width()) / 2,
                           stepper_->height() + LABEL_GAP * 2 * s);
 
-    const MapData* level = context->interscreenData->currentChallengeOutgoing.mapData()
-                               ? &*context->interscreenData->currentChallengeOutgoing.mapData()
-                               : nullptr;
+    const std::optional<MapData>& outgoingLevel =
+        context->interscreenData->currentChallengeOutgoing.mapData();
+    const MapData* level = outgoingLevel ? &*outgoingLevel : nullptr;
     if (level) {
         const std::string rebuilt = LevelFiles::getMyRebuildPreviewFile(level->levelNum);
         preview_->load(
@@ -233,11 +233,13 @@ void NewChallengeScreen::onClickMakePublic() {
 }
 
 void NewChallengeScreen::startShootingMyPublic() {
+    ChallengeModel& outgoing = context->interscreenData->currentChallengeOutgoing;
+    const std::optional<MapData>& level = outgoing.mapData();
+    if (!level) return;  // canStart() refused already
     publicBtn_->setEnabled(false);
     opponentBtn_->setEnabled(false);
-    ChallengeModel& outgoing = context->interscreenData->currentChallengeOutgoing;
     outgoing.receiverId = 0;
     outgoing.senderId = static_cast<int>(user().userData().userId);
     user().temporaryBananasOffset = -outgoing.bet;
-    openSiegeGame(*outgoing.mapData(), GameMode::PUBLIC_CREATE);
+    openSiegeGame(*level, GameMode::PUBLIC_CREATE);
 }

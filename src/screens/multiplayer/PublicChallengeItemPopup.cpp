@@ -11,7 +11,7 @@
 
 namespace {
 // Design units.
-constexpr float LINE_Y = 100, FIELD_Y = 200, FIELD_H = 360;
+constexpr float LINE_Y = 100, FIELD_Y = 200;
 
 std::string upper(std::string text) {
     for (char& ch : text)
@@ -20,7 +20,7 @@ std::string upper(std::string text) {
 }
 }  // namespace
 
-PublicChallengeItemPopup::PublicChallengeItemPopup(AppContext& ctx, ChallengeModel c)
+PublicChallengeItemPopup::PublicChallengeItemPopup(AppContext& ctx, const ChallengeModel& c)
     : ChallengeItemPopup(ctx, c, upper(c.senderName) + "'s Public Challenge", DEFAULT_W, H) {
     lift_ = LIFT;
 }

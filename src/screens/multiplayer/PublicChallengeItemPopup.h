@@ -8,7 +8,7 @@ class PublicChallengeItemPopup : public ChallengeItemPopup {
 public:
     static constexpr float H = 700, LIFT = 40;  // design units
 
-    PublicChallengeItemPopup(AppContext& context, ChallengeModel challenge);
+    PublicChallengeItemPopup(AppContext& context, const ChallengeModel& challenge);
 
     // The two lines under the title.
     static std::string message(const ChallengeModel& challenge);

@@ -139,7 +139,7 @@ void ShopBuyDialog::buyThrough(ShopBuyPriceChooser& chooser, const Price& price,
     setCloseEnabled(false);
     auto chosen = std::static_pointer_cast<ShopBuyPriceChooser>(chooser.self());
     operation(
-        [this, g = guard(), onDone = std::move(onDone)] {
+        [g = guard(), onDone = std::move(onDone)] {
             if (g.alive() && onDone) onDone();
         },
         [this, g = guard(), weak = std::weak_ptr<ShopBuyPriceChooser>(chosen)](const ServerError& error) {

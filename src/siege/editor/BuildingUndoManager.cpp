@@ -26,7 +26,7 @@ void BuildingUndoManager::redo() {
 }
 
 void BuildingUndoManager::clearAfterIndex() {
-    if (hasRedos()) steps_.resize(static_cast<std::size_t>(index_ + 1));
+    if (hasRedos()) steps_.resize(static_cast<std::size_t>(index_) + 1);
 }
 
 void BuildingUndoManager::rebuild() {

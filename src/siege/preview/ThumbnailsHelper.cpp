@@ -1,6 +1,7 @@
 #include "siege/preview/ThumbnailsHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/challenges/ChallengeModel.h"
 #include "data/model/LevelFiles.h"
@@ -51,8 +52,8 @@ std::optional<std::filesystem::path> ThumbnailsHelper::getLevelPreviewPath(int l
 }
 
 Bitmap ThumbnailsHelper::takeScreenshot(DisplayObject& object, const Rect& area, float scale) {
-    const int w = static_cast<int>(area.width * scale + 0.5f),
-              h = static_cast<int>(area.height * scale + 0.5f);
+    const int w = static_cast<int>(std::lround(area.width * scale)),
+              h = static_cast<int>(std::lround(area.height * scale));
     RenderTexture target(w, h);
     if (!target.valid()) return {};
     target.clear(0, 1);
@@ -105,7 +106,7 @@ std::optional<std::vector<std::uint8_t>> ThumbnailsHelper::renderLevelPreview(Ad
 void ThumbnailsHelper::downloadChallengePreviewFile(const ChallengeModel& challenge,
                                                     std::function<void()> onSuccess,
                                                     std::function<void()> onFailure,
-                                                    std::optional<std::string> file, Guard owner) {
+                                                    const std::optional<std::string>& file, Guard owner) {
     const std::string target = file.value_or(getChallengePreviewFile(challenge.id));
     const std::string url = getChallengePreviewURL(challenge.id);
     Log::print("Screenshot path: " + url);

@@ -59,6 +59,6 @@ public:
     // An answer that is no success, or holds no picture, fails and writes nothing.
     static void downloadChallengePreviewFile(const ChallengeModel& challenge, std::function<void()> onSuccess,
                                              std::function<void()> onFailure,
-                                             std::optional<std::string> file = std::nullopt,
+                                             const std::optional<std::string>& file = std::nullopt,
                                              Guard owner = {});
 };

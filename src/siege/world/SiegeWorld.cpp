@@ -40,8 +40,9 @@ SiegeWorld::SiegeWorld(ISiegeContext& context)
     onGameStart();
     auto thorn = [&](bool left) {
         auto t = WorldArt::image(context, "thorns");
-        const float x = left ? static_cast<float>(levelBounds.x1() - THORNS_GAP) - t->width() + THORNS_OVERLAP
-                             : static_cast<float>(levelBounds.x2() + THORNS_GAP - THORNS_OVERLAP);
+        const auto x = static_cast<float>(
+            left ? static_cast<float>(levelBounds.x1() - THORNS_GAP) - t->width() + THORNS_OVERLAP
+                 : static_cast<float>(levelBounds.x2() + THORNS_GAP - THORNS_OVERLAP));
         t->setPosition(x, -t->height());
         graphics_->addChildToLayer(GraphicalWorld::LAYER_GAME_STATIC, t);
     };

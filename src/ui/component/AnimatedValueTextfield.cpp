@@ -4,8 +4,9 @@
 #include "platform/display/Juggler.h"
 
 AnimatedValueTextfield::AnimatedValueTextfield(float width, float height, std::string text,
-                                               std::string fontName, float fontSize, std::uint32_t color,
-                                               bool /*bold*/, std::string specificator, Juggler* juggler)
+                                               const std::string& fontName, float fontSize,
+                                               std::uint32_t color, bool /*bold*/, std::string specificator,
+                                               Juggler* juggler)
     : TextField(width, height, "", TextFormat{BitmapFont::getFont(fontName), fontSize, color}),
       valueSpecificator(std::move(specificator)),
       juggler_(juggler),

@@ -14,9 +14,10 @@ public:
     // The mark of a field that was never given a value.
     static constexpr int NO_VALUE = -2147483647 - 1;
 
-    AnimatedValueTextfield(float width, float height, std::string text, std::string fontName = "Verdana",
-                           float fontSize = 12, std::uint32_t color = 0, bool bold = false,
-                           std::string valueSpecificator = "%%", Juggler* juggler = nullptr);
+    AnimatedValueTextfield(float width, float height, std::string text,
+                           const std::string& fontName = "Verdana", float fontSize = 12,
+                           std::uint32_t color = 0, bool bold = false, std::string valueSpecificator = "%%",
+                           Juggler* juggler = nullptr);
 
     double animationDuration = 0.4;
     Ease animationTransition = Ease::linear;

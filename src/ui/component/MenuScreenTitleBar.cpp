@@ -45,8 +45,9 @@ MenuScreenTitleBar::MenuScreenTitleBar(AppContext& context, std::string title, s
 
 std::string MenuScreenTitleBar::formatBananas(int value) {
     if (value < MILLIONS_FROM) return std::to_string(value);
+    const int tenthsOfMillions = value / 100000;  // rounded down: 1.29 million shows as 1.2M
     char text[32];
-    std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(value / 100000) / 10.0);
+    std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(tenthsOfMillions) / 10.0);
     return text;
 }
 

@@ -32,7 +32,8 @@ void UIButtonHoldable::handleTouch(TouchEvent& event) {
 void UIButtonHoldable::startRepeat() {
     stopRepeat();
     frameListener_ = on<EnterFrameEvent>(
-        EventType::ENTER_FRAME, [this](EnterFrameEvent& e) { onFrame(e.passedTime); }, guard());
+        EventType::ENTER_FRAME, [this](EnterFrameEvent& e) { onFrame(static_cast<float>(e.passedTime)); },
+        guard());
     _timeDown = -initDelay;
     _stepTime = repeatDelay;
     _timerIsRunning = true;

@@ -13,7 +13,6 @@ constexpr float SHOP_ICON_SCALE = 0.6f;
 constexpr float SHOP_ICON_OFFSET_X = -10;
 constexpr float DIM_ALPHA = 0.8f;
 constexpr double DIM_TIME = 0.3, STAGGER = 0.1, BUTTON_TIME = 0.25, BUSY_TIME = 1;
-constexpr float BUTTON_SCALE = 0.75f;
 }  // namespace
 
 PauseMenu::PauseMenu(AdvancedAssetsManager& a) : assets(a) {

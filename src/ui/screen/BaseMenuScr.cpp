@@ -49,6 +49,7 @@ MenuScreenTitleBar* BaseMenuScr::addTitleBar(const std::string& text, bool showC
     return titleBar;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the screens that animate keep the completion
 void BaseMenuScr::animateOut(bool /*hideBg*/, std::function<void()> completion) {
     if (completion) completion();
 }

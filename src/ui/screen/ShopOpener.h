@@ -24,6 +24,7 @@ public:
     // The banana-pack dialog; it never removes itself.
     virtual std::shared_ptr<DisplayObject> bananaPacks(AppContext& context,
                                                        std::function<void()> onClose) = 0;
+    // NOLINTBEGIN(performance-unnecessary-value-param): an opener that makes these dialogs keeps onClose
     // The dialog of a farming pack, for the farming intro's double-farming offer; nothing when the
     // configuration has no such pack. It never removes itself.
     virtual std::shared_ptr<DisplayObject> farmingPack(AppContext& /*context*/, int /*packId*/,
@@ -37,6 +38,7 @@ public:
                                                      std::function<void()> /*onClose*/) {
         return nullptr;
     }
+    // NOLINTEND(performance-unnecessary-value-param)
     // The shop screen, with no background of its own and leaving the music alone. It dispatches
     // "back" when the player leaves it; whoever opened it removes it.
     virtual std::shared_ptr<BaseScr> shop(AppContext& context) = 0;

@@ -5,8 +5,8 @@ ThreeSliceSkinSelector::ImageProperties& ThreeSliceSkinSelector::imageProperties
     return *imageProperties_;
 }
 
-std::shared_ptr<DisplayObject> ThreeSliceSkinSelector::updateValue(Button& target, std::string_view state,
-                                                                   std::shared_ptr<DisplayObject> oldValue) {
+std::shared_ptr<DisplayObject> ThreeSliceSkinSelector::updateValue(
+    Button& target, std::string_view state, const std::shared_ptr<DisplayObject>& oldValue) {
     const Scale3Textures* textures = valueFor(state, target.isSelected());
     if (!textures || !textures->texture) return nullptr;
     std::shared_ptr<Scale3Image> image = std::dynamic_pointer_cast<Scale3Image>(oldValue);
@@ -25,7 +25,7 @@ std::shared_ptr<DisplayObject> ThreeSliceSkinSelector::updateValue(Button& targe
 
 Button::StateToSkinFunction ThreeSliceSkinSelector::asSkinFunction(
     std::shared_ptr<ThreeSliceSkinSelector> selector) {
-    return [selector = std::move(selector)](Button& button, std::string_view state, Button::Skin old) {
-        return selector->updateValue(button, state, std::move(old));
+    return [selector = std::move(selector)](Button& button, std::string_view state, const Button::Skin& old) {
+        return selector->updateValue(button, state, old);
     };
 }

@@ -23,7 +23,7 @@ public:
 
     // The image for the state; none when not even a default texture set is known.
     std::shared_ptr<DisplayObject> updateValue(Button& target, std::string_view state,
-                                               std::shared_ptr<DisplayObject> oldValue = nullptr);
+                                               const std::shared_ptr<DisplayObject>& oldValue = nullptr);
 
     // The selector as a button's state-to-skin function; the button keeps it alive.
     static Button::StateToSkinFunction asSkinFunction(std::shared_ptr<ThreeSliceSkinSelector> selector);

@@ -38,8 +38,9 @@ void UISkin::buildFont() {
     std::shared_ptr<BitmapFont> font;
     if (!xml) {
         Log::error(std::string("The theme font cannot be read: ") + FONT_FILE);
-    } else if (!(font = BitmapFont::fromXml(*xml, region(FONT_PAGE_REGION), &why))) {
-        Log::error("The theme font cannot be built: " + why);
+    } else {
+        font = BitmapFont::fromXml(*xml, region(FONT_PAGE_REGION), &why);
+        if (!font) Log::error("The theme font cannot be built: " + why);
     }
     if (font) {
         const int fontSize = static_cast<int>(font->size());

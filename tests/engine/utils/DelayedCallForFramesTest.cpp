@@ -11,7 +11,7 @@ class Yield : public ::testing::Test {
 protected:
     // The frame in which each named call ran.
     std::function<void()> note(std::string name) {
-        return [this, name] { ran.emplace_back(name, frames); };
+        return [this, name = std::move(name)] { ran.emplace_back(name, frames); };
     }
     void frame() {
         ++frames;

@@ -91,7 +91,7 @@ TEST_F(ButtonFixture, ToggleSelectsAndOneSkinServesEveryState) {
     button->on(EventType::CHANGE, [&] { ++changes; });
     auto shared = std::make_shared<Quad>(100, 40);
     std::vector<std::string> asked;
-    button->setStateToSkinFunction([&](Button& b, std::string_view state, Button::Skin old) {
+    button->setStateToSkinFunction([&](Button& b, std::string_view state, const Button::Skin& old) {
         asked.emplace_back(state);
         shared->setColor(state == ButtonState::DISABLED ? 0x808080 : b.isSelected() ? 0x00FF00 : 0xFFFFFF);
         return old ? old : shared;

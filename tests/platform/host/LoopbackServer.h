@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -58,7 +60,8 @@ private:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot bind a loopback port");
         socklen_t size = sizeof address;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
         port = ntohs(address.sin_port);
@@ -93,9 +96,11 @@ private:
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n <= 0) break;
             data.append(buffer, static_cast<std::size_t>(n));
-            if (headEnd == std::string::npos && (headEnd = data.find("\r\n\r\n")) != std::string::npos) {
+            if (headEnd == std::string::npos) {
+                headEnd = data.find("\r\n\r\n");
                 const auto at = data.find("Content-Length: ");
-                if (at != std::string::npos && at < headEnd) wanted = std::stoul(data.substr(at + 16));
+                if (headEnd != std::string::npos && at != std::string::npos && at < headEnd)
+                    wanted = std::stoul(data.substr(at + 16));
             }
         }
         if (headEnd == std::string::npos) headEnd = data.size();

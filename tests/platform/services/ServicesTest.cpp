@@ -97,14 +97,14 @@ TEST_F(ServicesTest, SavedTokenSignsInAndPostsToTheFeed) {
     std::optional<nlohmann::json> response;
     FacebookAPI::getInstance().post(
         {{"message", "Who dares to play against me?"}, {"link", "https://game.invalid"}},
-        [&](std::optional<nlohmann::json> r, std::optional<std::string>) {
+        [&](const std::optional<nlohmann::json>& r, const std::optional<std::string>&) {
             response = r.value_or(nlohmann::json("failed"));
         });
     ASSERT_TRUE(runUntil([&] { return response.has_value(); }));
     ASSERT_TRUE(response->contains("id")) << response->dump();
     const auto posts = server.withFacebook([](devserver::DevFacebook& fb) { return fb.posts(); });
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].id, (*response)["id"]);
+    EXPECT_EQ(nlohmann::json(posts[0].id), (*response)["id"]);
     EXPECT_EQ(posts[0].fields.at("message"), "Who dares to play against me?");
 }
 

@@ -246,12 +246,12 @@ void ProjectilesMenu::arrange() {
         const Ease ease = r > 1 ? Ease::out : Ease::outBack;
         for (int i = 0; i < n; ++i) {
             ProjectilesMenuItem& item = *items_[static_cast<std::size_t>(i)];
-            const int col = i % COLUMNS;
+            const int col = i % COLUMNS, row = i / c;
             j.removeTweens(&item);
             item.setTouchable(true);
             j.tween(&item, OPEN_TIME)
                 .x(w * (static_cast<float>(col) + 0.5f) + static_cast<float>(col) * COLUMN_GAP * scale_)
-                .y(h * (0.5f + static_cast<float>(i / c)) - static_cast<float>(r - 1) * h)
+                .y(h * (0.5f + static_cast<float>(row)) - static_cast<float>(r - 1) * h)
                 .scale(1)
                 .alpha(1)
                 .ease(ease)

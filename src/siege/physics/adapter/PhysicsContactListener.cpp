@@ -15,6 +15,7 @@ using PhysicsUnits::PER_METRE;
 
 namespace {
 PhysicalObject* adapterOf(b2Fixture* f) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps a body's user data as an integer
     return reinterpret_cast<PhysicalObject*>(f->GetBody()->GetUserData().pointer);
 }
 std::uint32_t idOf(const PhysicalObject* o) { return o ? o->id() : 0; }

@@ -1,5 +1,7 @@
 #include "siege/world/blocks/Block.h"
 
+#include <utility>
+
 #include "engine/display/SmartDisplayObject.h"
 #include "siege/graphics/WorldArt.h"
 #include "siege/world/ISiegeContext.h"
@@ -25,7 +27,7 @@ std::shared_ptr<GraphicalObject> manifactureGraphics(ISiegeContext& context, con
 
 Block::Block(ISiegeContext& context, const std::string& typename_, int materialID_, int modelID_,
              SiegeObjectMaterial material_)
-    : SiegeObject(context, typename_, material_, BlockModelFactory::generate(modelID_),
+    : SiegeObject(context, typename_, std::move(material_), BlockModelFactory::generate(modelID_),
                   manifactureGraphics(context, typename_, BlockModelFactory::generate(modelID_))),
       materialID(materialID_),
       modelID(modelID_) {

@@ -35,10 +35,10 @@ Projectile::Projectile(ISiegeContext& context, const siege::ProjectileVO& d)
 
 Projectile::Projectile(ISiegeContext& context, const siege::ProjectileVO& d, Parts parts)
     : SiegeObject(context, d.typename_, projectileMaterial(context, d),
-                  SiegeObjectModel(d.shape.value_or(SiegeObjectShape::CIRCLE1), d.size), parts.graphics,
-                  d.specialParams ? &*d.specialParams : nullptr),
+                  SiegeObjectModel(d.shape.value_or(SiegeObjectShape::CIRCLE1), d.size),
+                  std::move(parts.graphics), d.specialParams ? &*d.specialParams : nullptr),
       typeID(static_cast<int>(d.ID)),
-      image(parts.image),
+      image(std::move(parts.image)),
       useFxOnDeath(d.useFxOnDeath),
       damageStates(d.damageStates),
       size_(d.size) {
