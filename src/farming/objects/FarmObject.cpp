@@ -7,6 +7,7 @@
 #include "global/Chars.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Touch.h"
+#include "ui/skin/UISkin.h"
 
 namespace {
 std::shared_ptr<Image> centred(const std::shared_ptr<Texture>& texture) {
@@ -26,7 +27,7 @@ FarmObject::FarmObject(FarmingContext& context, const std::string& discTexture) 
     circle_->setScale(0);
     label_ = addChild(centred(context.texture("miss")));
     label_->setVisible(false);
-    text_ = add<TextField>(TEXT_WIDTH, TEXT_HEIGHT);
+    text_ = add<TextField>(TEXT_WIDTH, TEXT_HEIGHT, "", UISkin::TEXTFORMAT_BIG);
     text_->alignPivot();
     text_->setTouchable(false);
     text_->setVisible(false);

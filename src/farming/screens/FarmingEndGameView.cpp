@@ -79,7 +79,7 @@ void FarmingEndGameView::build() {
     gamesL_->setWordWrap(false);
     auto* gamesText = gamesLine_->add<Label>("  farming games left");
     gamesText->setWordWrap(false);
-    gamesText->setY(GAMES_TEXT_DROP * s_ + (big.size - UISkin::TEXTFORMAT_DEFAULT.size) / 2);
+    gamesText->setY(GAMES_TEXT_DROP * s_);
     gamesLine_->setY(GAMES_Y * s_);
 
     scoreL_ = content_->add<AnimatedValueLabel>("YOUR SCORE\n\u00BC%%", 0);

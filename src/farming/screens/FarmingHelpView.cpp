@@ -177,8 +177,7 @@ void FarmingHelpView::showPageTwo() {
     picture_->alignPivot(HAlign::center, VAlign::top);
     pop(*picture_, 0.6, PICTURE_FROM * s_, s_);
     description_->setText("\u215D HOLD until it bursts!");
-    description_->setWidth(frameW_ / 2 - 2 * SIDE * s_);
-    description_->setY(t + HOLDED_Y * s_);
+    description_->setWidth(frameW_ / 2);
     fadeIn(*description_, 0.9);
     holded_->setVisible(true);
     pop(*holded_, 0.9, PICTURE_FROM * s_, s_);

@@ -63,6 +63,7 @@ void ShopBuyFarmingPack::buildContent() {
         left.hAlign = HAlign::left;
         rowL_->setTextFormat(left);
         rowL_->setText(ACTIVE_TEXT);
+        rowL_->setWidth(px(WIDTH_DESIGN - ACTIVE_X));
         rowL_->setPosition(px(ACTIVE_X), px(ACTIVE_Y));
         return;
     }
