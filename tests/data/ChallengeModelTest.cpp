@@ -44,6 +44,7 @@ TEST_F(ChallengeModelTest, AServerObjectReadsIntoATypedRecord) {
     EXPECT_EQ(c->senderResultData->time, 5000);
     EXPECT_FALSE(c->receiverResultData);
     EXPECT_FALSE(c->mapDataRefusal);
+    EXPECT_TRUE(anyErrorContains("cannot set isPublic"));
 
     o["type"] = 5;
     o["status"] = 9;

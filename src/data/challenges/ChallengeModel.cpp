@@ -22,8 +22,34 @@ ChallengeModel ChallengeModel::generateDefaultChallengeModel(const UserDataModel
     return model;
 }
 
+namespace {
+
+// Keys that name something of the record that cannot be set: its derived answers and its
+// operations. A server object that holds one is reported, and the key is skipped.
+constexpr std::string_view READ_ONLY[] = {
+    "isPublic",
+    "isPublicAndDefeated",
+    "generateDefaultChallengeModel",
+    "fromVO",
+    "toVO",
+    "toJson",
+    "toString",
+    "getMyName",
+    "getOpponentName",
+    "getMyResult",
+    "getOpponentResult",
+    "setMyResult",
+    "getMyMapData",
+    "getOpponentMapData",
+    "userIsReceiver",
+};
+
+}  // namespace
+
 std::optional<ChallengeModel> ChallengeModel::fromVO(const json& o) {
     if (!o.is_object()) return std::nullopt;
+    for (const std::string_view key : READ_ONLY)
+        if (has(o, key)) error("ChallengeModel: cannot set " + std::string(key) + "; skipped");
     ChallengeModel c;
     c.id = readInt(o, "id", c.id);
     c.bet = readInt(o, "bet", c.bet);

@@ -121,7 +121,7 @@ void LocalShop::shopBuyFarmingPack(int itemId, Price price, const Result& result
 }
 
 void LocalShop::shopBuyBananas(const BananaPackVO& item, const Result& result, const Failure& fail) {
-    logf("shopBuyUnlockPack",
+    logf("shopBuyBananas",
          {std::to_string(item.id), std::to_string(item.amount), std::to_string(item.price)});
     if (item.price < 0 || item.amount < 0) {
         if (fail) fail(ErrorTexts::GENERAL);
