@@ -62,7 +62,7 @@ int makePreviews(const std::string& levels, const std::string& out, const std::s
 
 // Level numbers are written as their files are named, "007"; a leading zero must not make them
 // octal.
-std::string decimal(std::string text) {
+std::string decimal(const std::string& text) {
     const std::size_t digits = text.find_first_not_of('0');
     return digits == std::string::npos ? "0" : text.substr(digits);
 }
