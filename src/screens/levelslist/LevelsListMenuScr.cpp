@@ -121,8 +121,7 @@ void LevelsListMenuScr::onAssetsProgress(float ratio) {
     if (!assetsReady_) {
         buildPage();
     } else {
-        picture_->setTexture(assets_->getTexture(pictureName(crrMap_)));
-        picture_->readjustSize();
+        fitPicture(assets_->getTexture(pictureName(crrMap_)));
         showNextMap();
     }
 }
@@ -180,6 +179,16 @@ void LevelsListMenuScr::buildPage() {
 
     InterscreenData& memory = *context->interscreenData;
     if (builderMode_ && memory.levelsListSelectedLevelNum > 0) onItemClick(memory.levelsListSelectedLevelNum);
+}
+
+// Every page picture, the placeholder of one that failed to load included, is drawn 1280 units
+// wide with its height in proportion: the places on the map are in those units.
+void LevelsListMenuScr::fitPicture(std::shared_ptr<Texture> texture) {
+    picture_->setTexture(std::move(texture));
+    picture_->readjustSize();
+    const float height = picture_->height() * PICTURE_W / std::max(1.0f, picture_->width());
+    picture_->setWidth(PICTURE_W);
+    picture_->setHeight(height);
 }
 
 void LevelsListMenuScr::buildPager() {
@@ -352,10 +361,7 @@ void LevelsListMenuScr::loadCrrMap() {
     pager_->setVisible(false);
     const std::string name = pictureName(crrMap_);
     if (auto texture = assets_->getTexture(name, false)) {
-        picture_->setTexture(texture);
-        picture_->readjustSize();
-        picture_->setWidth(PICTURE_W);
-        picture_->setHeight(picture_->height() * PICTURE_W / std::max(1.0f, picture_->width()));
+        fitPicture(texture);
         showNextMap();
         return;
     }

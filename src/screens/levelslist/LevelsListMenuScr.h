@@ -28,6 +28,7 @@ class MyLevelsItemDetailsPopup;
 class Quad;
 class RebuildingButton;
 class Sprite;
+class Texture;
 class TextureButton;
 class TouchEvent;
 
@@ -88,6 +89,7 @@ protected:
 private:
     void onAssetsProgress(float ratio);
     void buildPage();
+    void fitPicture(std::shared_ptr<Texture> texture);
     void buildPager();
     void showPointerArrow();
     void askForTips();

@@ -45,9 +45,6 @@ void MainMenuScr::initialize() {
     } else {
         auto login = std::make_shared<UIButton>();
         login->setName("LOGIN");
-        login->onClickedSoundCallback = [] {
-            AppContext::singleton().uiSoundsManager->playSoundScreenLeave();
-        };
         login->oneTimeTriggerOnly = true;
         login->on(
             EventType::TRIGGERED, [this] { leave(ScreenIds::LOGIN_SCREEN); }, guard());
