@@ -95,11 +95,14 @@ struct Screens {
 };
 
 struct Sample {
-    double rssMb = 0, textureMb = 0;
+    double rssMb = 0, anonMb = 0, heapMb = 0, textureMb = 0;
     std::size_t listeners = 0;
     static Sample take() {
         Sample s;
-        s.rssMb = static_cast<double>(ResidentMemory::read().now) / MB;
+        const ResidentMemory m = ResidentMemory::read();
+        s.rssMb = static_cast<double>(m.now) / MB;
+        s.anonMb = static_cast<double>(m.anon) / MB;
+        s.heapMb = static_cast<double>(m.heapInUse) / MB;
         s.textureMb = Gpu::isOpen() ? static_cast<double>(Gpu::get().liveTextureBytes()) / MB : 0;
         s.listeners = EventDispatcher::liveListeners();
         return s;
@@ -139,6 +142,8 @@ void GameMemory(benchmark::State& state) {
     }
     state.counters["rss_mb_before_start"] = rssBefore;
     state.counters["rss_mb"] = end.rssMb;
+    state.counters["rss_anon_mb"] = end.anonMb;
+    state.counters["heap_in_use_mb"] = end.heapMb;
     state.counters["rss_mb_peak"] = static_cast<double>(rssPeak) / MB;
     state.counters["texture_mb"] = end.textureMb;
     state.counters["texture_mb_max"] = textureMax;
@@ -185,6 +190,9 @@ void ScreenChanges(benchmark::State& state) {
     state.counters["rss_mb_start"] = start.rssMb;
     state.counters["rss_mb_100"] = at100.rssMb;
     state.counters["rss_mb_500"] = at500.rssMb;
+    state.counters["heap_mb_start"] = start.heapMb;
+    state.counters["heap_mb_100"] = at100.heapMb;
+    state.counters["heap_mb_500"] = at500.heapMb;
     state.counters["texture_mb_start"] = start.textureMb;
     state.counters["texture_mb_100"] = at100.textureMb;
     state.counters["texture_mb_500"] = at500.textureMb;

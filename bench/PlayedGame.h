@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/Main.h"
@@ -25,6 +26,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Gpu.h"
 #include "platform/host/Random.h"
 #include "platform/host/SecretStore.h"
 
@@ -36,9 +38,11 @@ inline double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The process's resident memory now and at its highest, in bytes, as the kernel counts it.
+// The process's resident memory now and at its highest, in bytes, as the kernel counts it: its
+// own pages (heap, stacks, the rasteriser's buffers) and the pages of files it maps (the code
+// of the program and its libraries), and the heap that the allocator has handed out.
 struct ResidentMemory {
-    std::size_t now = 0, peak = 0;
+    std::size_t now = 0, peak = 0, anon = 0, file = 0, heapInUse = 0;
     static ResidentMemory read() {
         ResidentMemory m;
         FILE* f = std::fopen("/proc/self/status", "r");
@@ -48,8 +52,11 @@ struct ResidentMemory {
             unsigned long kb = 0;
             if (std::sscanf(line, "VmRSS: %lu kB", &kb) == 1) m.now = kb * 1024;
             if (std::sscanf(line, "VmHWM: %lu kB", &kb) == 1) m.peak = kb * 1024;
+            if (std::sscanf(line, "RssAnon: %lu kB", &kb) == 1) m.anon = kb * 1024;
+            if (std::sscanf(line, "RssFile: %lu kB", &kb) == 1) m.file = kb * 1024;
         }
         std::fclose(f);
+        m.heapInUse = mallinfo2().uordblks;
         return m;
     }
 };
@@ -163,6 +170,11 @@ private:
         const double start = threadCpuMs();
         main_->frame(FRAME);
         lastCpuMs_ = threadCpuMs() - start;
+        // The offscreen driver's present swaps nothing, so the frame's drawing would stay queued
+        // in the rasteriser with every texture that it used, and the queue only runs once it is
+        // full: hundreds of megabytes of textures long since freed. A window's swap finishes the
+        // frame; reading a pixel of the screen finishes it here.
+        if (Gpu::isOpen()) Gpu::get().readPixels({0, 0, 1, 1});
         if (afterFrame) afterFrame(lastCpuMs_);
     }
 
