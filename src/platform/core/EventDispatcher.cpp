@@ -17,6 +17,15 @@ std::size_t EventDispatcher::liveListeners() { return listenersHeld.load(); }
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, std::function<void(Event&)> listener,
                                              Guard owner) {
+    // Listeners whose owner has ended go now, and not only once an event of their type comes:
+    // a type that is seldom dispatched would keep one for every owner that ever listened.
+    for (auto& l : listeners_) {
+        if (!l->removed && !l->owner.alive()) {
+            l->removed = true;
+            needsCompaction_ = true;
+        }
+    }
+    if (dispatching_ == 0) compact();
     const ListenerId id = nextListenerId++;
     listeners_.push_back(
         std::make_unique<Listener>(Listener{std::string(type), id, std::move(owner), std::move(listener)}));
