@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace {
 // The time from the start of loading to the last of the first assets, on the real clock.
 void FirstAssetsLoaded(benchmark::State& state) {
     Clock::useSystem();
-    double ms = 0;
+    double ms = 0, worst = 0;
     for (auto _ : state) {
         StartedGame game;
         if (!game.started) {
@@ -29,9 +30,11 @@ void FirstAssetsLoaded(benchmark::State& state) {
         DisplayRoot& root = game.main->root();
         game.runUntil([&] { return root.assetsReadyTime() > 0; }, 10);
         ms = root.assetsReadyTime() - root.startLoadingTime();
+        worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1000);
     }
     state.counters["load_ms"] = ms;
+    state.counters["load_ms_worst"] = worst;
 }
 
 // A frame of the main menu once its entry animation has settled.

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -96,13 +97,15 @@ void SiegeLevelOpens(benchmark::State& state) {
         state.SkipWithError("no GPU");
         return;
     }
-    double ms = 0;
+    double ms = 0, worst = 0;
     for (auto _ : state) {
         ms = siege.open();
+        worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1000);
         if (!siege.screen || !siege.screen->gameStarted()) state.SkipWithError("the level never opened");
     }
     state.counters["open_ms"] = ms;
+    state.counters["open_ms_worst"] = worst;
 }
 
 void SiegeCollapseFrame(benchmark::State& state) {

@@ -1,16 +1,35 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 ListenerId nextListenerId = 1;
+std::atomic<std::size_t> listenersHeld{0};
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+    *alive_ = false;
+    listenersHeld -= listeners_.size();
 }
+
+std::size_t EventDispatcher::liveListeners() { return listenersHeld.load(); }
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, std::function<void(Event&)> listener,
                                              Guard owner) {
+    // Listeners whose owner has ended go now, and not only once an event of their type comes:
+    // a type that is seldom dispatched would keep one for every owner that ever listened.
+    for (auto& l : listeners_) {
+        if (!l->removed && !l->owner.alive()) {
+            l->removed = true;
+            needsCompaction_ = true;
+        }
+    }
+    if (dispatching_ == 0) compact();
     const ListenerId id = nextListenerId++;
     listeners_.push_back(
         std::make_unique<Listener>(Listener{std::string(type), id, std::move(owner), std::move(listener)}));
+    ++listenersHeld;
     onListenerAdded(type);
     return id;
 }
@@ -43,7 +62,7 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 void EventDispatcher::compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    std::erase_if(listeners_, [](const auto& l) { return l->removed; });
+    listenersHeld -= std::erase_if(listeners_, [](const auto& l) { return l->removed; });
 }
 
 void EventDispatcher::invokeListeners(Event& event) {

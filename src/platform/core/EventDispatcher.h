@@ -3,6 +3,7 @@
 // target alive until the dispatch returns; listeners may add or remove listeners, themselves
 // included, while a dispatch runs; a listener bound to an owner is dropped once it has ended.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@ using ListenerId = std::uint64_t;
 class EventDispatcher {
 public:
     EventDispatcher() = default;
-    virtual ~EventDispatcher() { *alive_ = false; }
+    virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -49,6 +50,9 @@ public:
     // Returns false when a listener stopped the event's propagation.
     bool dispatchEvent(Event& event);
     void dispatchEventWith(std::string_view type, bool bubbles = false);
+
+    // Listeners held by every dispatcher alive, removed ones included until they are let go.
+    static std::size_t liveListeners();
 
 protected:
     // The next dispatcher up the chain of a bubbling event.

@@ -230,6 +230,15 @@ void Gpu::turnPoint(float& x, float& y) const {
     ScreenTurn::stageToScreen(turn_, static_cast<float>(logicalW_), static_cast<float>(logicalH_), x, y);
 }
 
+std::size_t Gpu::liveTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& w : textures_) {
+        if (auto t = w.lock(); t && t->handle_)
+            bytes += static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_) * 4;
+    }
+    return bytes;
+}
+
 void Gpu::restoreTextures() {
     std::erase_if(textures_, [](const auto& w) { return w.expired(); });
     for (auto& w : textures_) {

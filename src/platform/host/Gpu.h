@@ -2,6 +2,7 @@
 // The GPU as the display list sees it: textures, render targets, clipping and batches of
 // textured triangles. Behind it is SDL's accelerated renderer; nothing else includes SDL.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,8 @@ public:
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     // How long the last present took: the GPU's share of a frame, or the rasteriser's.
     double lastPresentMs() const { return lastPresentMs_; }
+    // The bytes of every texture and render target alive on the GPU, four to a pixel.
+    std::size_t liveTextureBytes() const;
 
 private:
     Gpu() = default;
