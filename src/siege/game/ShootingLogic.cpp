@@ -6,6 +6,7 @@
 #include "data/challenges/ChallengeModel.h"
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
+#include "engine/help/Help.h"
 #include "global/AppContext.h"
 #include "global/Log.h"
 #include "platform/display/Juggler.h"
@@ -88,6 +89,9 @@ void ShootingLogic::enable() {
     }
     enabled_ = true;
     onGameStart();
+    // The tip does not pause the game.
+    if (context_.gameMode == GameMode::TEST)
+        if (Help* help = context_.appContext().help) help->show(Help::SHOOTING_TEST);
 }
 
 void ShootingLogic::disable() {
