@@ -277,7 +277,10 @@ void ShootingLogic::endGame() {
             return;
         case GameMode::CHALLENGE: challengeEnd(false); break;
         case GameMode::PUBLIC: challengeEnd(true); break;
-        case GameMode::PUBLIC_CREATE: publishEnd(); break;
+        case GameMode::PUBLIC_CREATE:
+            // The world keeps its pace and music behind the publishing.
+            publishEnd();
+            return;
         case GameMode::UNDEFINED: screen.leaveGame(); break;
     }
     closingSteps();
