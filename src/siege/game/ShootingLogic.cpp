@@ -128,11 +128,17 @@ void ShootingLogic::onSlide(InputEvent& e) {
     SiegeCamera* camera = context_.camera();
     context_.uiJuggler().removeTweens(camera);
     if (camera) camera->followFlyingProj = false;
-    if (!canFireSelected()) {
-        if (context_.shooting()->shootingAllowed() && !context_.shooting()->freeShooting) askOutOfAmmo();
-        return;
+    if (!canFireSelected()) return;
+    if (!selectedProjectile_) {
+        // Only a menu without any weapon leaves the player without ammunition.
+        ProjectilesMenu* m = menu();
+        const ProjectilesMenuItem* first = m ? m->selectFirstAvailableItem() : nullptr;
+        if (!first) {
+            askOutOfAmmo();
+            return;
+        }
+        selectProjectile(static_cast<int>(first->vo.ID));
     }
-    if (!selectedProjectile_) selectProjectile(selectedWeapon);
     Slingshot* slingshot = context_.slingshot();
     if (!slingshot) return;
     if (!slingshot->loaded()) slingshot->setProjectile(*selectedProjectile_);

@@ -59,6 +59,19 @@ TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
     EXPECT_GT(sh.gameResult.time, 0);
 }
 
+// A weapon without supply cannot be pulled: nothing is loaded or fired, and the game goes on
+// without a question, since the menu still offers the straw.
+TEST_F(SiegeScrTest, APullWithASpentWeaponLoadsNothingAndAsksNothing) {
+    open(GameMode::SINGLEPLAYER);
+    user->offsetProjectileSupplyCount(2, -user->getProjectileSupplyCount(2));
+    game.logic().selectProjectile(2);
+    shoot(-150, 40);
+    ui->wait(0.5);
+    EXPECT_EQ(screen->currentPopup(), nullptr);
+    EXPECT_EQ(game.shooting().gameResult.shotsCount, 0u);
+    EXPECT_FALSE(screen->context()->slingshot()->loaded());
+}
+
 // A pull placed by pullFor launches at the angle and power it was asked for, and exactly as
 // launchFor says; one beyond the band's reach (straight up, along the fork's handle) is cut to
 // the reach.
