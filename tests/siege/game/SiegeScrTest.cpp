@@ -6,6 +6,7 @@
 #include "SiegeScrFixture.h"
 #include "data/model/CampaignMapMeta.h"
 #include "data/user/UserDataController.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
@@ -43,6 +44,12 @@ TEST_F(SiegeScrTest, ALevelLoadsWithItsBlocksTargetsAndSlingshot) {
     EXPECT_EQ(c.shooting()->scoreMax, static_cast<int>(s.initMapData.targets.size()));
     ASSERT_NE(c.slingshot(), nullptr);
     EXPECT_TRUE(c.campaignMapMeta.has_value());
+    // Both aim arrows grow out of the band's centre, midway between the fork's posts.
+    const Slingshot& sl = *c.slingshot();
+    for (const Image* arrow : {sl.arrow, sl.arrowOld}) {
+        EXPECT_FLOAT_EQ(arrow->x(), 114.5f);
+        EXPECT_FLOAT_EQ(arrow->y(), 42.5f);
+    }
 }
 
 TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
