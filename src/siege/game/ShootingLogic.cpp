@@ -6,6 +6,7 @@
 #include "data/challenges/ChallengeModel.h"
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
+#include "engine/help/Help.h"
 #include "global/AppContext.h"
 #include "global/Log.h"
 #include "platform/display/Juggler.h"
@@ -88,6 +89,9 @@ void ShootingLogic::enable() {
     }
     enabled_ = true;
     onGameStart();
+    // The tip does not pause the game.
+    if (context_.gameMode == GameMode::TEST)
+        if (Help* help = context_.appContext().help) help->show(Help::SHOOTING_TEST);
 }
 
 void ShootingLogic::disable() {
@@ -124,11 +128,17 @@ void ShootingLogic::onSlide(InputEvent& e) {
     SiegeCamera* camera = context_.camera();
     context_.uiJuggler().removeTweens(camera);
     if (camera) camera->followFlyingProj = false;
-    if (!canFireSelected()) {
-        if (context_.shooting()->shootingAllowed() && !context_.shooting()->freeShooting) askOutOfAmmo();
-        return;
+    if (!canFireSelected()) return;
+    if (!selectedProjectile_) {
+        // Only a menu without any weapon leaves the player without ammunition.
+        ProjectilesMenu* m = menu();
+        const ProjectilesMenuItem* first = m ? m->selectFirstAvailableItem() : nullptr;
+        if (!first) {
+            askOutOfAmmo();
+            return;
+        }
+        selectProjectile(static_cast<int>(first->vo.ID));
     }
-    if (!selectedProjectile_) selectProjectile(selectedWeapon);
     Slingshot* slingshot = context_.slingshot();
     if (!slingshot) return;
     if (!slingshot->loaded()) slingshot->setProjectile(*selectedProjectile_);
@@ -273,7 +283,10 @@ void ShootingLogic::endGame() {
             return;
         case GameMode::CHALLENGE: challengeEnd(false); break;
         case GameMode::PUBLIC: challengeEnd(true); break;
-        case GameMode::PUBLIC_CREATE: publishEnd(); break;
+        case GameMode::PUBLIC_CREATE:
+            // The world keeps its pace and music behind the publishing.
+            publishEnd();
+            return;
         case GameMode::UNDEFINED: screen.leaveGame(); break;
     }
     closingSteps();

@@ -74,6 +74,8 @@ Slingshot::Slingshot(SiegeContext& c)
     graphics->addChild(head_);
     graphics->addChild(getMonkeyLayer(3, c));
     strings = std::make_shared<SlingshotStrings>(snakeline(c), snakeline(c), c);
+    // On its posts first: the arrows stand at its centre.
+    strings->setStringsPosition(stringSpot1, stringSpot2);
     graphics->addChild(strings);
     snake_ = std::static_pointer_cast<SmartDisplayObject>(getMonkeyLayer(4, c));
     graphics->addChild(snake_);
@@ -90,7 +92,6 @@ Slingshot::Slingshot(SiegeContext& c)
     arrow = cur.get();
     graphics->addChild(old);
     graphics->addChild(cur);
-    strings->setStringsPosition(stringSpot1, stringSpot2);
     setState(STATE_IDLE, true);
 }
 

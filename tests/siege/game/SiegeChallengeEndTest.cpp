@@ -90,6 +90,8 @@ TEST_F(SiegeChallengeEndTest, APublishedGameWaitsForTheServerThenNamesTheChallen
     EXPECT_TRUE(between.currentChallengeOutgoing.senderResultData->surrendered);
     EXPECT_FALSE(s.leaving());
     ui->wait(1);
+    // Publishing does not slow the world down behind the message.
+    EXPECT_DOUBLE_EQ(s.context()->time().speed, 1);
     ui->tap(640, 480);
     ASSERT_TRUE(runUntil([&] { return s.leaving(); }));
 }

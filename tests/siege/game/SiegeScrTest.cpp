@@ -6,6 +6,7 @@
 #include "SiegeScrFixture.h"
 #include "data/model/CampaignMapMeta.h"
 #include "data/user/UserDataController.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
@@ -43,6 +44,12 @@ TEST_F(SiegeScrTest, ALevelLoadsWithItsBlocksTargetsAndSlingshot) {
     EXPECT_EQ(c.shooting()->scoreMax, static_cast<int>(s.initMapData.targets.size()));
     ASSERT_NE(c.slingshot(), nullptr);
     EXPECT_TRUE(c.campaignMapMeta.has_value());
+    // Both aim arrows grow out of the band's centre, midway between the fork's posts.
+    const Slingshot& sl = *c.slingshot();
+    for (const Image* arrow : {sl.arrow, sl.arrowOld}) {
+        EXPECT_FLOAT_EQ(arrow->x(), 114.5f);
+        EXPECT_FLOAT_EQ(arrow->y(), 42.5f);
+    }
 }
 
 TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
@@ -57,6 +64,19 @@ TEST_F(SiegeScrTest, APullAndReleaseFiresTheStrawAndCountsTheShot) {
     ui->wait(0.5);
     EXPECT_GT(sh.flyingProjectile->x(), 300);
     EXPECT_GT(sh.gameResult.time, 0);
+}
+
+// A weapon without supply cannot be pulled: nothing is loaded or fired, and the game goes on
+// without a question, since the menu still offers the straw.
+TEST_F(SiegeScrTest, APullWithASpentWeaponLoadsNothingAndAsksNothing) {
+    open(GameMode::SINGLEPLAYER);
+    user->offsetProjectileSupplyCount(2, -user->getProjectileSupplyCount(2));
+    game.logic().selectProjectile(2);
+    shoot(-150, 40);
+    ui->wait(0.5);
+    EXPECT_EQ(screen->currentPopup(), nullptr);
+    EXPECT_EQ(game.shooting().gameResult.shotsCount, 0u);
+    EXPECT_FALSE(screen->context()->slingshot()->loaded());
 }
 
 // A pull placed by pullFor launches at the angle and power it was asked for, and exactly as
