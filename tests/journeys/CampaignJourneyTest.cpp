@@ -22,6 +22,7 @@
 #include "journeys/SiegeVisit.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Files.h"
+#include "platform/host/TempDir.h"
 #include "screens/levelslist/LevelButton.h"
 #include "screens/levelslist/LevelsListMenuScr.h"
 #include "screens/levelslist/MyLevelsItemDetailsPopup.h"
@@ -270,12 +271,23 @@ TEST(CampaignJourney, ARebuiltLevelShowsItsPreviewInThePanelAndPlaysInTest) {
 }
 
 TEST(CampaignJourney, ALevelWhoseFileCannotBeReadShowsTheGeneralMessageAndTheMapStays) {
-    Game game;
-    // The first campaign level that this build does not ship yet.
-    int missing = 1;
-    while (missing <= 100 && Files::exists(Files::Root::app, LevelFiles::getCampaignLevelFile(missing)))
-        ++missing;
-    if (missing > 100) GTEST_SKIP() << "the whole campaign is shipped";
+    // An application directory of links to the build's, without the last level's file.
+    TempDir dir;
+    const std::filesystem::path app = dir.root() / "app-links";
+    const std::filesystem::path built = std::filesystem::absolute(TARVOLIN_TEST_APP_DIR);
+    std::filesystem::create_directories(app);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+        const std::filesystem::path to = app / std::filesystem::relative(entry.path(), built);
+        if (entry.is_directory())
+            std::filesystem::create_directories(to);
+        else
+            std::filesystem::create_symlink(entry.path(), to);
+    }
+    const int missing = 100;
+    std::filesystem::remove(app / LevelFiles::getCampaignLevelFile(missing));
+    GameOptions options;
+    options.appDir = app;
+    Game game(options);
     game.waitFor("play").wait(1);
     winUpTo(missing - 1);
     const std::string button = "level" + std::to_string(missing);

@@ -79,7 +79,7 @@ void Game::launch() {
     Random::seed(options_.seed);
     SecretStore::useFileBackend();
     Settings s;
-    s.appDir = TARVOLIN_TEST_APP_DIR;
+    s.appDir = options_.appDir.empty() ? std::string(TARVOLIN_TEST_APP_DIR) : options_.appDir.string();
     s.storageDir = storage_.string();
     s.serverUrl = options_.serverUrl;
     s.width = options_.width;

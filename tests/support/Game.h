@@ -27,6 +27,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     std::string serverUrl;
     std::filesystem::path storage;      // empty: a new temporary directory, removed at the end
+    std::filesystem::path appDir;       // empty: the baked application directory of the build
     ServicesSettings services;          // the outside services, all off by default
     std::function<void()> beforeFrame;  // runs before every frame
 };
