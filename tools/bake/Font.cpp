@@ -85,10 +85,10 @@ int coverageIndex(const Reader& r, std::size_t table, unsigned glyph) {
     const unsigned count = r.u16(table + 2);
     if (format == 1) {
         for (unsigned i = 0; i < count; ++i)
-            if (r.u16(table + 4 + 2 * i) == glyph) return static_cast<int>(i);
+            if (r.u16(table + 4 + std::size_t{2} * i) == glyph) return static_cast<int>(i);
     } else if (format == 2) {
         for (unsigned i = 0; i < count; ++i) {
-            const std::size_t at = table + 4 + 6 * i;
+            const std::size_t at = table + 4 + std::size_t{6} * i;
             if (glyph >= r.u16(at) && glyph <= r.u16(at + 2))
                 return static_cast<int>(r.u16(at + 4) + glyph - r.u16(at));
         }
@@ -100,11 +100,12 @@ unsigned classOf(const Reader& r, std::size_t table, unsigned glyph) {
     const unsigned format = r.u16(table);
     if (format == 1) {
         const unsigned start = r.u16(table + 2), count = r.u16(table + 4);
-        if (glyph >= start && glyph < start + count) return r.u16(table + 6 + 2 * (glyph - start));
+        if (glyph >= start && glyph < start + count)
+            return r.u16(table + 6 + std::size_t{2} * (glyph - start));
     } else if (format == 2) {
         const unsigned count = r.u16(table + 2);
         for (unsigned i = 0; i < count; ++i) {
-            const std::size_t at = table + 4 + 6 * i;
+            const std::size_t at = table + 4 + std::size_t{6} * i;
             if (glyph >= r.u16(at) && glyph <= r.u16(at + 2)) return r.u16(at + 4);
         }
     }
@@ -116,7 +117,7 @@ int valueSize(unsigned format) { return 2 * __builtin_popcount(format & 0xff); }
 // The horizontal advance change of the first value record, the one that kerning uses.
 int xAdvance(const Reader& r, std::size_t record, unsigned format) {
     if (!(format & 0x0004)) return 0;
-    return r.s16(record + 2 * __builtin_popcount(format & 0x0003));
+    return r.s16(record + std::size_t{2} * static_cast<std::size_t>(__builtin_popcount(format & 0x0003)));
 }
 
 // Looks a pair up in one pair-positioning subtable; nullopt when the subtable does not cover it.
@@ -127,10 +128,10 @@ std::optional<int> pairAdjustment(const Reader& r, std::size_t sub, unsigned fir
     const unsigned format1 = r.u16(sub + 4), format2 = r.u16(sub + 6);
     const int size1 = valueSize(format1), size2 = valueSize(format2);
     if (format == 1) {
-        const std::size_t set = sub + r.u16(sub + 10 + 2 * covered);
+        const std::size_t set = sub + r.u16(sub + 10 + std::size_t{2} * covered);
         const unsigned count = r.u16(set);
         for (unsigned i = 0; i < count; ++i) {
-            const std::size_t record = set + 2 + i * (2 + size1 + size2);
+            const std::size_t record = set + 2 + static_cast<std::size_t>(i) * (2 + size1 + size2);
             if (r.u16(record) == second) return xAdvance(r, record + 2, format1);
         }
         return std::nullopt;
@@ -140,7 +141,8 @@ std::optional<int> pairAdjustment(const Reader& r, std::size_t sub, unsigned fir
         const unsigned class2 = classOf(r, sub + r.u16(sub + 10), second);
         const unsigned count1 = r.u16(sub + 12), count2 = r.u16(sub + 14);
         if (class1 >= count1 || class2 >= count2) return 0;
-        const std::size_t record = sub + 16 + (class1 * count2 + class2) * (size1 + size2);
+        const std::size_t record =
+            sub + 16 + static_cast<std::size_t>(class1 * count2 + class2) * (size1 + size2);
         return xAdvance(r, record, format1);
     }
     return std::nullopt;
@@ -153,11 +155,11 @@ std::vector<std::vector<std::size_t>> kerningSubtables(const Reader& r) {
     std::vector<unsigned> lookupIndices;
     const unsigned featureCount = r.u16(features);
     for (unsigned i = 0; i < featureCount; ++i) {
-        const std::size_t record = features + 2 + 6 * i;
+        const std::size_t record = features + 2 + std::size_t{6} * i;
         if (r.u32(record) != FT_MAKE_TAG('k', 'e', 'r', 'n')) continue;
         const std::size_t feature = features + r.u16(record + 4);
         const unsigned count = r.u16(feature + 2);
-        for (unsigned j = 0; j < count; ++j) lookupIndices.push_back(r.u16(feature + 4 + 2 * j));
+        for (unsigned j = 0; j < count; ++j) lookupIndices.push_back(r.u16(feature + 4 + std::size_t{2} * j));
     }
     std::sort(lookupIndices.begin(), lookupIndices.end());
     lookupIndices.erase(std::unique(lookupIndices.begin(), lookupIndices.end()), lookupIndices.end());
@@ -165,11 +167,11 @@ std::vector<std::vector<std::size_t>> kerningSubtables(const Reader& r) {
     std::vector<std::vector<std::size_t>> result;
     for (unsigned index : lookupIndices) {
         if (index >= r.u16(lookups)) continue;
-        const std::size_t lookup = lookups + r.u16(lookups + 2 + 2 * index);
+        const std::size_t lookup = lookups + r.u16(lookups + 2 + std::size_t{2} * index);
         const unsigned type = r.u16(lookup), count = r.u16(lookup + 4);
         std::vector<std::size_t> subtables;
         for (unsigned j = 0; j < count; ++j) {
-            std::size_t sub = lookup + r.u16(lookup + 6 + 2 * j);
+            std::size_t sub = lookup + r.u16(lookup + 6 + std::size_t{2} * j);
             unsigned subType = type;
             if (type == 9) {  // an extension points onwards with a 32-bit offset
                 subType = r.u16(sub + 2);
@@ -351,6 +353,7 @@ BitmapFont renderFont(const FontSetup& setup) {
     }
 
     std::vector<PackRequest> requests;
+    requests.reserve(glyphs.size());
     for (const Glyph& g : glyphs) requests.push_back({g.image.width, g.image.height});
     int pageWidth = setup.pageWidth, pageHeight = setup.pageHeight;
     std::vector<Rect> places;
