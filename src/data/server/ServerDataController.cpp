@@ -52,6 +52,13 @@ void ServerDataController::loadData(Call call) {
 void ServerDataController::fetchTokenThen(Call call) {
     FailCallback fail = call.fail;
     auto onToken = [this, call = std::move(call)](const nlohmann::json& data) mutable {
+        // Calls made while no token was held each asked for one. The first token to come is kept
+        // and the later calls go with it: a sign-in makes the token it went out with the player's,
+        // and a token that came after it, kept in its place, would be nobody's.
+        if (!token_.empty()) {
+            loadData(std::move(call));
+            return;
+        }
         const std::string token = JsonRead::readString(data, "token", "");
         if (token.empty()) {
             if (call.fail) call.fail(ServerError(ServerError::DATA_ERROR));

@@ -36,6 +36,33 @@ TEST_F(ServerTest, FirstCallFetchesATokenThenSendsItWithTheJournal) {
     EXPECT_EQ(seen[2].fields.at("token"), token);
 }
 
+// Calls made before any token is held each ask for one. The first token to come is the one the
+// game keeps and sends with every call after it: a sign-in that went out with its own token and
+// a token reply that came after it must not leave the game holding a token of nobody.
+TEST_F(ServerTest, CallsMadeBeforeATokenIsHeldAllGoWithTheFirstTokenThatCame) {
+    server.inject(Fault::delay, 1, std::chrono::milliseconds(400));
+    Outcome config, registered;
+    client->getConfig("1", onResult(config), onFail(config));
+    ASSERT_TRUE(runUntil([&] { return server.requests("/auth/token").size() == 1; }));
+    client->userRegister("early", "secret-pass", "early@example.invalid", onResult(registered),
+                         onFail(registered));
+    waitFor(registered);
+    ASSERT_TRUE(registered.data) << registered.error->toString();
+    user->setUserData(*registered.data);
+    const std::string token = client->getToken();
+    waitFor(config);
+    ASSERT_TRUE(config.data);
+    EXPECT_EQ(server.requests("/auth/token").size(), 2u);
+    EXPECT_EQ(client->getToken(), token);
+    EXPECT_EQ(server.requests("/config/get").back().fields.at("token"), token);
+
+    Outcome gifts;
+    client->giftList(onResult(gifts), onFail(gifts));
+    waitFor(gifts);
+    EXPECT_TRUE(gifts.data);
+    EXPECT_FALSE(anyErrorContains("NOT LOGGED IN"));
+}
+
 TEST_F(ServerTest, TokenReplyWithoutATokenFailsAsDataError) {
     for (const char* reply :
          {R"({"status":0,"data":{}})", R"({"status":0,"data":{"token":""}})", R"({"status":0,"data":[]})"}) {
