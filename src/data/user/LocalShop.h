@@ -31,7 +31,13 @@ public:
 private:
     // 42 or 43 when the balance does not cover the price, else none.
     int shortage(const Price& price) const;
+    // Refuses the purchase through `fail`, before anything is paid: 0 for an item the shop does
+    // not sell, a negative amount or price, else the shortage. True when refused.
+    bool refused(bool sold, const Price& price, const Failure& fail) const;
     void pay(const Price& price);
+    // Pays and receives in one change of the user record, saved once, then answers.
+    template <class Exchange>
+    void exchange(Exchange&& payAndReceive, const Result& result);
 
     UserDataController& user_;
     const PriceList& prices_;
