@@ -90,27 +90,28 @@ static int track(int fd, const char* path) {
     return fd;
 }
 
+/* The mode that follows the flags of open() when it may create the file. */
+#define TAKE_MODE(flags, mode)                 \
+    do {                                       \
+        if ((flags) & (O_CREAT | O_TMPFILE)) { \
+            va_list ap;                        \
+            va_start(ap, flags);               \
+            (mode) = va_arg(ap, mode_t);       \
+            va_end(ap);                        \
+        }                                      \
+    } while (0)
+
 int open(const char* path, int flags, ...) {
     REAL("open", OpenFn);
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = va_arg(ap, mode_t);
-        va_end(ap);
-    }
+    TAKE_MODE(flags, mode);
     return track(real(path, flags, mode), path);
 }
 
 int open64(const char* path, int flags, ...) {
     REAL("open64", OpenFn);
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = va_arg(ap, mode_t);
-        va_end(ap);
-    }
+    TAKE_MODE(flags, mode);
     return track(real(path, flags, mode), path);
 }
 
