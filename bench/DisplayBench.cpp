@@ -55,7 +55,8 @@ void movingSprites(benchmark::State& state, bool submit) {
     auto frame = [&] {
         t += 1.0 / 60;
         for (int i = 0; i < n; ++i) {
-            sprites[i]->setPosition(640 + 500 * std::cos(t + i), 480 + 400 * std::sin(t * 1.3 + i));
+            sprites[i]->setPosition(static_cast<float>(640 + 500 * std::cos(t + i)),
+                                    static_cast<float>(480 + 400 * std::sin(t * 1.3 + i)));
             sprites[i]->setRotation(static_cast<float>(t + i));
         }
         engine.advanceTime(1.0 / 60);

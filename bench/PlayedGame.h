@@ -5,6 +5,7 @@
 // presented, and the main thread's own processor time for it is kept.
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -56,7 +57,9 @@ struct ResidentMemory {
             if (std::sscanf(line, "RssFile: %lu kB", &kb) == 1) m.file = kb * 1024;
         }
         std::fclose(f);
-        m.heapInUse = mallinfo2().uordblks;
+        const struct mallinfo2 heap = mallinfo2();
+        // Blocks of the heap and the large allocations that it maps on their own.
+        m.heapInUse = heap.uordblks + heap.hblkhd;
         return m;
     }
 };
@@ -106,7 +109,7 @@ public:
         for (int i = 0; i < count; ++i) frame();
         return *this;
     }
-    PlayedGame& wait(double seconds) { return frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    PlayedGame& wait(double seconds) { return frames(static_cast<int>(std::lround(seconds / FRAME))); }
     // Frames until the name or text shows; false when it never does.
     bool waitFor(std::string_view what, double seconds = 10) {
         for (double t = 0; t < seconds; t += FRAME) {
