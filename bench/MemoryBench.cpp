@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "MenuVisit.h"
 #include "PlayedGame.h"
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
@@ -24,19 +25,8 @@ namespace {
 
 constexpr double MB = 1024.0 * 1024.0;
 
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
-
-void winUpTo(int last) {
-    for (int n = 1; n <= last; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        AppContext::singleton().userDataCtrl->campaignLevelFinished(n, won);
-    }
-}
+using MenuVisit::active;
+using MenuVisit::winUpTo;
 
 // The screens and the touches that lead from one to the next. Each step returns false when the
 // screen it leads to never showed.
@@ -54,17 +44,7 @@ struct Screens {
         game.wait(1);
         return settleMap(levelNum);
     }
-    bool settleMap(int levelNum) {
-        for (int i = 0; i < 5 && (game.find("(tap to continue)") || game.find("No")); ++i) {
-            game.tapAway();
-            if (game.find("No")) game.tap("No"), game.wait(0.8);
-        }
-        auto* map = active<LevelsListMenuScr>();
-        if (!map) return false;
-        const int page = (levelNum - 1) / 10;
-        if (map->crrMap() != page) game.tap("page" + std::to_string(page + 1)), game.wait(1.2);
-        return map->crrMap() == page;
-    }
+    bool settleMap(int levelNum) { return MenuVisit::settleMap(game, levelNum); }
     bool shop() {
         auto* screen = active<BaseMenuScr>();
         if (!screen || !screen->titleBar || !screen->titleBar->shopBtn) return false;
@@ -112,7 +92,7 @@ struct Sample {
 void GameMemory(benchmark::State& state) {
     Sample end;
     double textureMax = 0, rssBefore = 0;
-    std::size_t rssPeak = 0;
+    std::size_t rssPeak = 0, ownPeak = 0;
     for (auto _ : state) {
         rssBefore = static_cast<double>(ResidentMemory::read().now) / MB;
         PlayedGame game;
@@ -122,6 +102,9 @@ void GameMemory(benchmark::State& state) {
         }
         winUpTo(52);
         game.wait(1);
+        // The game's own memory, read after every frame: the kernel keeps the highest figure
+        // only for the whole resident set, mapped files included.
+        game.afterFrame = [&](double) { ownPeak = std::max(ownPeak, ResidentMemory::read().anon); };
         Screens go{game};
         const auto seen = [&](bool ok, const char* what) {
             textureMax = std::max(textureMax, Sample::take().textureMb);
@@ -139,12 +122,14 @@ void GameMemory(benchmark::State& state) {
         game.wait(1);
         end = Sample::take();
         rssPeak = ResidentMemory::read().peak;
+        game.afterFrame = nullptr;
     }
     state.counters["rss_mb_before_start"] = rssBefore;
     state.counters["rss_mb"] = end.rssMb;
     state.counters["rss_anon_mb"] = end.anonMb;
     state.counters["heap_in_use_mb"] = end.heapMb;
     state.counters["rss_mb_peak"] = static_cast<double>(rssPeak) / MB;
+    state.counters["rss_anon_mb_peak"] = static_cast<double>(ownPeak) / MB;
     state.counters["texture_mb"] = end.textureMb;
     state.counters["texture_mb_max"] = textureMax;
 }

@@ -1,7 +1,8 @@
 // Heavy campaign levels played to their end as a player plays them: chosen on the campaign map,
 // won with their proven three-star shots pulled on the band by touches, the end screen's rewards
 // paid and the user record and change journal saved, and back to the map. What each frame cost
-// the main thread in processor time, from the first frame of the started game to the map.
+// the main thread in processor time, from the first frame of the started game to the touch on
+// the end screen's "continue", and apart from them the change of screen to the map.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../MenuVisit.h"
 #include "../PlayedGame.h"
 #include "ShotList.h"
 #include "data/model/LevelFiles.h"
@@ -31,37 +33,19 @@
 #include "siege/slingshot/Slingshot.h"
 #include "siege/slingshot/SlingshotStrings.h"
 #include "siege/world/SiegeWorld.h"
+#include "support/ShotTouches.h"
 #include "ui/screen/ScreenController.h"
 
 namespace {
 
 UserDataController& user() { return *AppContext::singleton().userDataCtrl; }
 
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
-
-std::vector<Shot> threeStarShots(int levelNum) {
-    std::ifstream in(std::string(TARVOLIN_BENCH_SOURCE_DIR) + "/content/levels/solutions/" +
-                     LevelFiles::levelFileName(levelNum));
-    const auto solution = nlohmann::json::parse(in, nullptr, false);
-    std::vector<Shot> shots;
-    if (solution.is_object())
-        for (const auto& text : solution.value("three", nlohmann::json::array()))
-            shots.push_back(parseShot(text.get<std::string>()));
-    return shots;
-}
+using MenuVisit::active;
 
 // The player as the level finds them: the levels before it won, and the weapons that its shots
 // use unlocked and in supply, as the shop would have left them.
 void preparePlayer(int levelNum, const std::vector<Shot>& shots) {
-    for (int n = 1; n < levelNum; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        user().campaignLevelFinished(n, won);
-    }
+    MenuVisit::winUpTo(levelNum - 1);
     for (const Shot& s : shots) {
         if (s.weapon == 1) continue;  // the straw is never used up
         user().unlockProjectile(s.weapon);
@@ -69,19 +53,11 @@ void preparePlayer(int levelNum, const std::vector<Shot>& shots) {
     }
 }
 
-// The campaign map, turned to the level's page, its tips and questions declined.
+// The campaign map from the main menu, turned to the level's page, its tips and questions declined.
 bool mapAt(PlayedGame& game, int levelNum) {
     if (!game.waitFor("Singleplayer", 15)) return false;
     game.wait(1);
-    for (int i = 0; i < 5 && (game.find("(tap to continue)") || game.find("No")); ++i) {
-        game.tapAway();
-        if (game.find("No")) game.tap("No"), game.wait(0.8);
-    }
-    auto* map = active<LevelsListMenuScr>();
-    if (!map) return false;
-    const int page = (levelNum - 1) / 10;
-    if (map->crrMap() != page) game.tap("page" + std::to_string(page + 1)), game.wait(1.2);
-    return map->crrMap() == page;
+    return MenuVisit::settleMap(game, levelNum);
 }
 
 void chooseWeapon(PlayedGame& game, SiegeScr& siege, int weapon) {
@@ -93,39 +69,18 @@ void chooseWeapon(PlayedGame& game, SiegeScr& siege, int weapon) {
     game.wait(0.8);
 }
 
-// Pulls the band from its centre out to the shot's angle and power and lets go, the finger
-// following the band while the camera moves it.
-void pullTheShot(PlayedGame& game, SiegeScr& siege, const Shot& shot) {
-    const SlingshotStrings& band = *siege.context()->slingshot()->strings;
-    const Point pull = SlingshotStrings::pullFor(shot.degrees * std::numbers::pi / 180, shot.power);
-    const auto at = [&](float r) { return band.localToGlobal({pull.x * r, pull.y * r}); };
-    constexpr int STEPS = 30;
-    Point p = at(0);
-    game.stage().touch(0, TouchPhase::began, p.x, p.y, Clock::nowMs() / 1000);
-    for (int i = 1; i <= STEPS + 2; ++i) {
-        game.frames(1);
-        p = at(std::min(1.0f, static_cast<float>(i) / STEPS));
-        game.stage().touch(0, TouchPhase::moved, p.x, p.y, Clock::nowMs() / 1000);
-    }
-    game.stage().touch(0, TouchPhase::ended, p.x, p.y, Clock::nowMs() / 1000);
-    game.frames(1);
-}
-
 void fire(PlayedGame& game, SiegeScr& siege, const Shot& shot) {
     chooseWeapon(game, siege, shot.weapon);
-    pullTheShot(game, siege, shot);
+    const Point finger = ShotTouches::pullOut(game.stage(), *siege.context()->slingshot()->strings, shot,
+                                              [&] { game.frames(1); });
+    ShotTouches::letGo(game.stage(), finger);
+    game.frames(1);
+    SiegeWorld& world = *siege.context()->world();
     if (shot.tapSeconds) {
-        // The ability's tap on the first frame that ends that long after the shot.
-        int frames = 0;
-        for (double t = 0; t < *shot.tapSeconds; t += PlayedGame::FRAME) ++frames;
-        game.frames(std::max(0, frames - 1));
-        const Point at = siege.context()->world()->graphics().localToGlobal(
-            {static_cast<float>(shot.tapX), static_cast<float>(-shot.tapY)});
-        game.stage().touch(0, TouchPhase::began, at.x, at.y, Clock::nowMs() / 1000);
-        game.stage().touch(0, TouchPhase::ended, at.x, at.y, Clock::nowMs() / 1000);
+        game.frames(ShotTouches::framesBeforeTap(shot, PlayedGame::FRAME));
+        ShotTouches::tapTheAbility(game.stage(), world, shot);
     }
     // The world moves, then comes to rest, or the level ends.
-    SiegeWorld& world = *siege.context()->world();
     game.waitUntil([&] { return !world.allAsleep(); }, 30);
     game.waitUntil([&] { return world.allAsleep() || game.find("endScreen"); }, 30);
 }
@@ -143,12 +98,12 @@ struct FrameCosts {
 
 void CampaignLevelPlayed(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
-    const std::vector<Shot> shots = threeStarShots(levelNum);
+    const std::vector<Shot> shots = ShotTouches::threeStarShots(TARVOLIN_BENCH_SOURCE_DIR, levelNum);
     if (shots.empty()) {
         state.SkipWithError("the level has no proven shots");
         return;
     }
-    FrameCosts opening, playing, ending;
+    FrameCosts opening, playing, ending, leaving;
     double saveFrameMs = 0;
     bool saved = false;
     unsigned stars = 0;
@@ -194,8 +149,10 @@ void CampaignLevelPlayed(benchmark::State& state) {
         // The end screen counts the rewards up and saves; then back to the map.
         phase = &ending;
         game.waitFor("star3", 8);
-        const bool continued = game.waitFor("continue", 12) && (game.wait(1.2), game.tap("continue"));
-        const bool onMap = continued && game.waitFor("Singleplayer", 15);
+        const bool shown = game.waitFor("continue", 12) && (game.wait(1.2), true);
+        // From the touch on "continue" the map is made: a change of screen, not the level's.
+        phase = &leaving;
+        const bool onMap = shown && game.tap("continue") && game.waitFor("Singleplayer", 15);
         game.afterFrame = nullptr;
         stars = user().getCampaignMapData(levelNum).records.stars;
         if (!onMap) {
@@ -214,6 +171,7 @@ void CampaignLevelPlayed(benchmark::State& state) {
     state.counters["end_cpu_ms_worst"] = ending.worst;
     state.counters["save_frame_cpu_ms"] = saveFrameMs;
     state.counters["open_cpu_ms_worst"] = opening.worst;
+    state.counters["to_map_cpu_ms_worst"] = leaving.worst;
     state.counters["stars"] = stars;
 }
 

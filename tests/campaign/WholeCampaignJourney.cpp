@@ -42,6 +42,7 @@
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/projectiles/Projectile.h"
 #include "support/Game.h"
+#include "support/ShotTouches.h"
 #include "ui/component/MenuScreenTitleBar.h"
 #include "ui/component/UIButtons.h"
 
@@ -57,13 +58,7 @@ constexpr double REST_LIMIT = 30;
 std::string sourceFile(const std::string& path) { return std::string(TARVOLIN_TEST_SOURCE_DIR) + "/" + path; }
 
 std::vector<Shot> threeStarShots(int levelNum) {
-    std::ifstream in(sourceFile("content/levels/solutions/" + LevelFiles::levelFileName(levelNum)));
-    const auto solution = nlohmann::json::parse(in, nullptr, false);
-    std::vector<Shot> shots;
-    if (solution.is_object())
-        for (const auto& text : solution.value("three", nlohmann::json::array()))
-            shots.push_back(parseShot(text.get<std::string>()));
-    return shots;
+    return ShotTouches::threeStarShots(TARVOLIN_TEST_SOURCE_DIR, levelNum);
 }
 
 // What the shop asks for a weapon, as the configuration sets it.
@@ -175,24 +170,14 @@ void chooseWeapon(Game& game, SiegeScr& siege, int weapon) {
     EXPECT_EQ(static_cast<int>(menu.selected()->vo.ID), weapon);
 }
 
-// Pulls the band from its centre out to the shot's angle and power and lets go. The finger
-// follows the band: while it pulls, the camera may move the slingshot on the screen.
+// Pulls the band out to the shot's angle and power and lets go.
 void pullTheShot(Game& game, SiegeScr& siege, const Shot& shot) {
     const SlingshotStrings& band = *siege.context()->slingshot()->strings;
     Stage& stage = game.app().engine().stage();
-    const Point pull = SlingshotStrings::pullFor(shot.degrees * std::numbers::pi / 180, shot.power);
-    const auto at = [&](float r) { return band.localToGlobal({pull.x * r, pull.y * r}); };
-    constexpr int STEPS = 30;
-    Point p = at(0);
-    stage.touch(0, TouchPhase::began, p.x, p.y, Clock::nowMs() / 1000);
-    for (int i = 1; i <= STEPS + 2; ++i) {
-        game.frames(1);
-        p = at(std::min(1.0f, static_cast<float>(i) / STEPS));
-        stage.touch(0, TouchPhase::moved, p.x, p.y, Clock::nowMs() / 1000);
-    }
+    const Point finger = ShotTouches::pullOut(stage, band, shot, [&] { game.frames(1); });
     EXPECT_NEAR(std::remainder(band.getStretchAngle() * 180 / std::numbers::pi - shot.degrees, 360), 0, 0.05);
     EXPECT_NEAR(band.getStretchPower(), shot.power, 0.002);
-    stage.touch(0, TouchPhase::ended, p.x, p.y, Clock::nowMs() / 1000);
+    ShotTouches::letGo(stage, finger);
     game.frames(1);
 }
 
@@ -209,17 +194,8 @@ void fire(Game& game, SiegeScr& siege, const Shot& shot) {
     chooseWeapon(game, siege, shot.weapon);
     pullTheShot(game, siege, shot);
     if (shot.tapSeconds) {
-        // The tap comes after the first frame that ends that long after the shot, as the proofs
-        // play it; the band let go one frame ago.
-        int frames = 0;
-        for (double t = 0; t < *shot.tapSeconds; t += Game::FRAME) ++frames;
-        game.frames(std::max(0, frames - 1));
-        const Point at = siege.context()->world()->graphics().localToGlobal(
-            {static_cast<float>(shot.tapX), static_cast<float>(-shot.tapY)});
-        // A quick tap: the ability answers the finger's lifting.
-        Stage& stage = game.app().engine().stage();
-        stage.touch(0, TouchPhase::began, at.x, at.y, Clock::nowMs() / 1000);
-        stage.touch(0, TouchPhase::ended, at.x, at.y, Clock::nowMs() / 1000);
+        game.frames(ShotTouches::framesBeforeTap(shot, Game::FRAME));
+        ShotTouches::tapTheAbility(game.app().engine().stage(), *siege.context()->world(), shot);
     }
     untilRest(game, siege);
 }
