@@ -5,29 +5,13 @@
 #include <string>
 
 #include "PlayedGame.h"
-#include "data/model/ShootingGameResult.h"
-#include "data/user/UserDataController.h"
-#include "global/AppContext.h"
 #include "screens/levelslist/LevelsListMenuScr.h"
-#include "ui/screen/ScreenController.h"
+#include "support/GameState.h"
 
 namespace MenuVisit {
 
-// The screen now shown, when it is of that kind.
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
-
-// Campaign levels 1 to last won with three stars, as if played.
-inline void winUpTo(int last) {
-    for (int n = 1; n <= last; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        AppContext::singleton().userDataCtrl->campaignLevelFinished(n, won);
-    }
-}
+using GameState::active;
+using GameState::winUpTo;
 
 // On the campaign map: its tips and questions declined, and the page of the level turned to.
 // False when the map is not shown or never reached that page.

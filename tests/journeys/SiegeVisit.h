@@ -4,32 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data/model/ShootingGameResult.h"
-#include "data/user/UserDataController.h"
-#include "global/AppContext.h"
 #include "siege/SiegeScr.h"
 #include "support/Game.h"
-#include "ui/screen/ScreenController.h"
+#include "support/GameState.h"
 
 namespace SiegeVisit {
 
-// The screen now shown, when it is of that kind.
-template <class T>
-T* active() {
-    return dynamic_cast<T*>(AppContext::singleton().scrCtrl->activeScreen());
-}
+using GameState::active;
+using GameState::winUpTo;
 
 inline SiegeScr* activeSiege() { return active<SiegeScr>(); }
-
-// Campaign levels 1 to last won with three stars, as if played.
-inline void winUpTo(int last) {
-    for (int n = 1; n <= last; ++n) {
-        ShootingGameResult won;
-        won.shotsCount = 1;
-        won.stars = 3;
-        AppContext::singleton().userDataCtrl->campaignLevelFinished(n, won);
-    }
-}
 
 // Waits until the siege screen has loaded its level and started the game.
 inline SiegeScr& waitForGame(Game& game) {
