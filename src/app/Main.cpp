@@ -136,7 +136,13 @@ void Main::stopRenderer() {
             resumeSplash_ = std::make_shared<ResumingSplashScreen>(Texture::fromBitmap(*bmp), settings_.width,
                                                                    settings_.height);
     }
-    if (resumeSplash_) nativeLayer_->addChild(resumeSplash_);
+    if (!resumeSplash_) return;
+    // Shown already, it goes beneath the other native pictures.
+    if (resumeSplash_->parent() == nativeLayer_.get()) {
+        nativeLayer_->setChildIndex(resumeSplash_.get(), 0);
+    } else {
+        nativeLayer_->addChild(resumeSplash_);
+    }
 }
 
 void Main::resumeRenderer() {

@@ -82,7 +82,11 @@ void warn(std::string_view message) { Log::warn(message); }
 
 void logf(std::string_view name, const std::vector<std::string>& args, bool condition) {
     if (!condition || !Log::hasPrintCallback()) return;
-    std::string line(name);
-    for (const auto& a : args) line += "," + a;
+    // The call and its argument list print as one list of two: "name,a,b", or "name," for no arguments.
+    std::string line = std::string(name) + ",";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) line += ',';
+        line += args[i];
+    }
     Log::print(line, condition);
 }

@@ -64,5 +64,5 @@ public:
 // Reports a failure that only needs reporting; the prefix names the reporting function.
 void error(std::string_view message, std::source_location where = std::source_location::current());
 void warn(std::string_view message);
-// Logs a call by its name with its arguments, as "name,arg1,arg2".
+// Logs a call by its name with its arguments, as "name,arg1,arg2" ("name," without arguments).
 void logf(std::string_view functionName, const std::vector<std::string>& args = {}, bool condition = true);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/DisplayRoot.h"
+#include "global/AppContext.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/host/Clock.h"
 #include "support/Game.h"
+#include "ui/screen/ScreenController.h"
 
 TEST(Startup, TheDisplayRootIsOnTheStageAndRendering) {
     Game game;
@@ -11,6 +16,21 @@ TEST(Startup, TheDisplayRootIsOnTheStageAndRendering) {
     const Bitmap shot = game.picture();
     EXPECT_EQ(shot.width, 1280);
     EXPECT_EQ(shot.height, 960);
+}
+
+// However quickly the first folders load, the loading picture stays a second from the start of
+// loading; then it fades for half a second, and only then does the first screen show.
+TEST(Startup, TheFirstScreenFollowsTheSplashsLeastTimeAndItsFade) {
+    Game game;
+    const DisplayRoot& root = game.app().root();
+    const ScreenController& screens = *AppContext::singleton().scrCtrl;
+    for (int i = 0; i < 600 && screens.activeScreenID().empty(); ++i) game.frames(1);
+    const double shownAfter = Clock::nowMs() - root.startLoadingTime();
+
+    ASSERT_GT(root.assetsReadyTime(), 0);
+    const double loading = root.assetsReadyTime() - root.startLoadingTime();
+    EXPECT_NEAR(shownAfter, std::max(1000.0, loading) + 500, 2 * Game::FRAME * 1000);
+    EXPECT_EQ(screens.activeScreenID(), "mainmenuScreen");
 }
 
 TEST(Startup, DeactivateStopsAndActivateResumesRendering) {
