@@ -7,6 +7,7 @@
 #include "engine/help/Help.h"
 #include "engine/utils/DelayedCallForFrames.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -48,7 +49,7 @@ void SiegeScr::initialize() {
     AppContext& app = appContext ? *appContext : AppContext::singleton();
     appContext = &app;
     context_ = std::make_unique<SiegeContext>(*this, app);
-    app.frameRate(60);
+    app.frameRate(Const::FPS_SIEGE);
     if (app.musicCtrl) app.musicCtrl->stopCurrentTrack();
     backButtonHandler = [this] { onBackButton(); };
     if (app.assets) {
