@@ -61,3 +61,31 @@ TEST(Startup, ALostContextWithNoManagersResumesAtOnce) {
     game.frames(2);
     EXPECT_TRUE(game.app().rendering());
 }
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Conf.h"
+#include "support/Online.h"
+
+// Every other game against the stand-in server starts with a reply that holds no configuration,
+// and any error report fails those tests, so here only the reply that holds one.
+TEST(Startup, TheConfigurationOfTheServersReplyReplacesTheShippedOne) {
+    OnlineWorld online;
+    std::ifstream in(std::string(TARVOLIN_TEST_APP_DIR) + "/config.json");
+    nlohmann::json config = nlohmann::json::parse(in);
+    const int shippedBetMin = config["global"]["BET_MIN"].get<int>();
+    config["version"] = "7.5";
+    config["global"]["BET_MIN"] = shippedBetMin + 100;
+    online.server.withWorld([&](devserver::DevWorld& w) { w.setConfig(config); });
+
+    Game game(online.options());
+    ASSERT_TRUE(OnlineWorld::pump(game, [] { return Conf::ig().VERSION == "7.5"; }));
+    EXPECT_EQ(Conf::ig().BET_MIN, shippedBetMin + 100);
+    // The server's copy is kept for the next start, before any reply.
+    online.server.withWorld([](devserver::DevWorld& w) { w.setConfig(nullptr); });
+    game.restart();
+    EXPECT_EQ(Conf::ig().VERSION, "7.5");
+    EXPECT_EQ(Conf::ig().BET_MIN, shippedBetMin + 100);
+}
