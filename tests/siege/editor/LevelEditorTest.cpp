@@ -35,6 +35,7 @@ TEST_F(LevelEditorTest, OpensInBuildModeWithTheLoadedLayoutAsItsOnlyStep) {
     tap(hud().bExit());
     EXPECT_TRUE(screen->leaving());
     EXPECT_EQ(screen->currentPopup(), nullptr);
+    EXPECT_FALSE(hud().bExit()->content().visible());
 }
 
 TEST_F(LevelEditorTest, WithOnlyTheAgendaItOpensThePlayersRebuiltLevel) {
