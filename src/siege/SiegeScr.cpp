@@ -176,7 +176,7 @@ void SiegeScr::startGame() {
         c.hud()->shooting()->setTip(c.campaignMapMeta->tip);
     showModeHelp();
     c.world()->graphics().updateBackground(0);
-    fadeCurtain(CURTAIN_START, false);
+    fadeCurtain(CURTAIN_START, false, Ease::out);
 }
 
 void SiegeScr::showModeHelp() {
@@ -250,7 +250,7 @@ void SiegeScr::restartInitLevel() {
     loadMap(initMapData, false);
     playGameMusic();
     context_->setPaused(false);
-    fadeCurtain(CURTAIN_RESTART, false);
+    fadeCurtain(CURTAIN_RESTART, false, Ease::out);
 }
 
 void SiegeScr::onSlide(InputEvent& e) {
@@ -269,7 +269,7 @@ void SiegeScr::onPinch(InputEvent& e) {
     camera->setZoom(camera->zoom() + (e.diff - 1) * PINCH_FACTOR);
 }
 
-void SiegeScr::fadeCurtain(double seconds, bool in, std::function<void()> then) {
+void SiegeScr::fadeCurtain(double seconds, bool in, Ease ease, std::function<void()> then) {
     if (!stage()) return;
     auto cover = std::make_shared<Quad>(static_cast<float>(stage()->stageWidth()),
                                         static_cast<float>(stage()->stageHeight()), 0x000000);
@@ -280,7 +280,7 @@ void SiegeScr::fadeCurtain(double seconds, bool in, std::function<void()> then) 
     context_->uiJuggler()
         .tween(raw, seconds)
         .alpha(in ? 1 : 0)
-        .ease(Ease::out)
+        .ease(ease)
         .then([raw, in, then = std::move(then)] {
             if (!in) raw->removeFromParent(true);
             if (then) then();
@@ -463,8 +463,14 @@ void SiegeScr::leaveGame() {
         appContext->musicCtrl->unpause();
         appContext->musicCtrl->removeTrack("game");
     }
+    if (Hud* hud = context_ ? context_->hud() : nullptr) {
+        if (HudShooting* shooting = hud->shooting(); shooting && shooting->bExit())
+            shooting->bExit()->content().setVisible(false);
+        if (HudBuilding* building = hud->building(); building && building->bExit())
+            building->bExit()->content().setVisible(false);
+    }
     if (pauseMenu_) pauseMenu_->animateOut();
-    fadeCurtain(CURTAIN_LEAVE, true, [this, g = life_.guard()] {
+    fadeCurtain(CURTAIN_LEAVE, true, Ease::linear, [this, g = life_.guard()] {
         if (!g.alive()) return;
         Event e(nextScrID.value_or("back"));
         dispatchEvent(e);

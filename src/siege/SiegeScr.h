@@ -14,6 +14,7 @@
 #include "data/model/ShootingGameResult.h"
 #include "data/model/SiegeSingleplayerRewards.h"
 #include "platform/core/Lifetime.h"
+#include "platform/display/Ease.h"
 #include "ui/screen/BaseScr.h"
 #include "ui/screen/ScreenRouteTargets.h"
 
@@ -92,7 +93,7 @@ private:
     void registerPopup(PopupBase* popup);
     void onSlide(InputEvent& e);
     void onPinch(InputEvent& e);
-    void fadeCurtain(double seconds, bool in, std::function<void()> then = {});
+    void fadeCurtain(double seconds, bool in, Ease ease, std::function<void()> then = {});
     void playGameMusic();
     void showModeHelp();
     void showHowToPlay();

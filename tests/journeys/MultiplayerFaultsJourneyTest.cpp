@@ -101,7 +101,7 @@ TEST_F(MultiplayerFaultsJourney, AFailedViewReportIsRepeatedByTheBackButtonAndPa
         EXPECT_EQ(ctx().userDataCtrl->userData().farmingGamesCount, farming);
 
         // A report that succeeds deletes the stored picture, of which there is none.
-        game->expectError("No preview of challenge");
+        game->expectError("Screenshot for challenge #");
         game->pressBack().wait(0.3).pressBack();
         EXPECT_TRUE(shows(ChallengeViewReport::FARMING_GAME_WON));
         tapToContinue();

@@ -80,7 +80,7 @@ TEST_F(ChooserFaults, ANewGameThatFailsOrComesLateTakesTheBetOnce) {
         game->tap("OK");
         const bool made = !fault || fault->done;
         // The level played is no rebuilt one of this player's, so no preview of it is kept.
-        if (!fault) game->expectError("No preview of a rebuilt level");
+        if (!fault) game->expectError("Source screenshot for challenge #");
         if (!fault) {
             EXPECT_TRUE(OnlineWorld::pump(
                 *game, [&] { return overlayUp(); }, 3));

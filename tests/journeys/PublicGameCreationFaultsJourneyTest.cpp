@@ -28,7 +28,7 @@ TEST_F(PublicGameCreationFaults, APublicGameThatFailsOrComesLateTakesTheBetOnce)
         win(2);
         const bool made = !fault || fault->done;
         if (!fault) {
-            game->expectError("No preview of a rebuilt level");
+            game->expectError("Source screenshot for challenge #");
             EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return overlayUp(); }));
             leaveBeforeTheReply();
             EXPECT_FALSE(game->find(ShootingLogic::PUBLISHED));

@@ -27,6 +27,8 @@ TEST(SiegeLevelMapData, ARecordLoadedIntoTheWorldExportsAsTheSameRecord) {
     }
     EXPECT_EQ(back.objectsCount, 7u);
     EXPECT_EQ(back.targetsCount, 1u);
+    // A world that was handed no level name exports the record's default one.
+    EXPECT_EQ(back.name, "undefined");
 }
 
 TEST(SiegeLevelMapData, ABlockTheCatalogueLacksIsRefusedBeforeTheWorldSeesIt) {

@@ -65,8 +65,7 @@ std::optional<std::string> ChallengeIntermediary::previewOf(int levelNum) {
 void ChallengeIntermediary::copyPreview(int levelNum, int challengeId) {
     const std::string rebuilt = LevelFiles::getMyRebuildPreviewFile(levelNum);
     if (!Files::exists(Files::Root::storage, rebuilt)) {
-        error("No preview of a rebuilt level " + std::to_string(levelNum) + " to keep for challenge " +
-              std::to_string(challengeId));
+        error("Source screenshot for challenge #" + std::to_string(challengeId) + " does not exist.");
         return;
     }
     const FileResult copied =
@@ -78,7 +77,7 @@ void ChallengeIntermediary::deletePreview(int challengeId) {
     if (challengeId <= 0) error("data.challengeId = " + std::to_string(challengeId));
     const std::string file = LevelFiles::getChallengePreviewFile(challengeId);
     if (!Files::exists(Files::Root::storage, file)) {
-        error("No preview of challenge " + std::to_string(challengeId) + " to delete");
+        error("Screenshot for challenge #" + std::to_string(challengeId) + " does not exist.");
         return;
     }
     const FileResult deleted = Files::deleteFile(file);

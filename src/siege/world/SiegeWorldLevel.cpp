@@ -177,7 +177,7 @@ LevelLists SiegeWorld::levelSnapshot() const {
 LevelLists SiegeWorld::levelToMapData() {
     for (const auto& ptr : objects_) ptr->setRotation(Angles::clampRad(ptr->physics->rotation()));
     LevelLists out = levelSnapshot();
-    out.name = context_.levelName();
+    out.name = context_.levelName().value_or("undefined");
     return out;
 }
 

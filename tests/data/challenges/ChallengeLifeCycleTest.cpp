@@ -117,7 +117,9 @@ TEST_F(ChallengeLifeCycleTest, PrivateChallengeIsSentAcceptedPlayedAndSettled) {
     ASSERT_GT(id, 0);
     EXPECT_EQ(idWhenAnswered, 0) << "the caller hears of the creation before the record has its id";
     EXPECT_EQ(server.requests("/challenge/create")[0].fields.at("screenshot"), Base64::encode(jpeg));
-    EXPECT_TRUE(anyErrorContains("No preview of a rebuilt level")) << "a campaign level leaves no local copy";
+    EXPECT_TRUE(
+        anyErrorContains("Source screenshot for challenge #" + std::to_string(id) + " does not exist."))
+        << "a campaign level leaves no local copy";
     Outcome picture;
     Http::get(server.url() + client->screenshotUrl(id).substr(client->baseUrl().size()),
               [&](const HttpResult& r) {

@@ -35,6 +35,7 @@ TEST_F(LevelEditorTest, OpensInBuildModeWithTheLoadedLayoutAsItsOnlyStep) {
     tap(hud().bExit());
     EXPECT_TRUE(screen->leaving());
     EXPECT_EQ(screen->currentPopup(), nullptr);
+    EXPECT_FALSE(hud().bExit()->content().visible());
 }
 
 TEST_F(LevelEditorTest, WithOnlyTheAgendaItOpensThePlayersRebuiltLevel) {
@@ -179,6 +180,25 @@ TEST_F(LevelEditorTest, TheHudIgnoresTouchesWhileItAnimatesIn) {
     EXPECT_TRUE(hud().enabled());
     tap(hud().bExit());
     EXPECT_TRUE(screen->leaving());
+}
+
+TEST_F(LevelEditorTest, TheCrashTestPopsOutItsOwnButtonsAndLeavesUndoStill) {
+    open();
+    tap(object(0));
+    drag(centre(*hud().selectionPanel()->hitArea()), {0, -100});
+    tapNothing();
+    ui->wait(0.3);
+    DisplayObject& undo = hud().bUndo()->content();
+    ASSERT_EQ(undo.alpha(), 1);
+    const float undoScale = undo.scaleX();
+    tap(hud().bCrashTest());
+    ui->wait(0.15);  // past the pull-back of the pop-out's curve
+    EXPECT_LT(hud().bCrashTest()->content().alpha(), 0.9f);
+    EXPECT_EQ(undo.alpha(), 1);
+    EXPECT_FLOAT_EQ(undo.scaleX(), undoScale);
+    ui->wait(0.2);
+    EXPECT_FALSE(context().buildMode());
+    EXPECT_FALSE(hud().visible());
 }
 
 TEST_F(LevelEditorTest, CrashTestShootsTheEditedLayoutAndTheWayBackRestoresIt) {

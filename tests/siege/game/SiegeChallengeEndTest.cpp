@@ -71,7 +71,7 @@ TEST_F(SiegeChallengeEndTest, APublishedGameWaitsForTheServerThenNamesTheChallen
     between.currentChallengeOutgoing.setMapData(fixtureLevel());
     SiegeScr& s = open(GameMode::PUBLIC_CREATE);
     // The level was never rebuilt, so the player has no picture of it to keep.
-    ui->expectError("No preview of a rebuilt level");
+    ui->expectError("Source screenshot for challenge #");
     s.context()->shooting()->logic->surrender();
     EXPECT_TRUE(s.hasWaitingOverlay());
 

@@ -225,4 +225,25 @@ TEST_F(SiegeScrTest, AShotOnTheScreenEndsAsTheSameShotEndsWithoutAWindow) {
     }
 }
 
+// Leaving takes the exit button away at once and darkens the screen evenly over half a second
+// before the next screen is named.
+TEST_F(SiegeScrTest, LeavingHidesTheExitButtonAndFadesToBlackEvenly) {
+    open(GameMode::TEST);
+    ui->wait(1.2);
+    HudShooting& hud = *screen->context()->hud()->shooting();
+    ASSERT_TRUE(hud.bExit()->content().visible());
+    std::string named;
+    screen->on("back", [&] { named = "back"; });
+    hud.onButtonExit();  // no shot yet: no question
+    ASSERT_TRUE(screen->leaving());
+    EXPECT_FALSE(hud.bExit()->content().visible());
+    auto* cover = dynamic_cast<Quad*>(screen->getChildAt(screen->numChildren() - 1));
+    ASSERT_NE(cover, nullptr);
+    ui->wait(0.25);
+    EXPECT_NEAR(cover->alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(named, "");
+    ui->wait(0.3);
+    EXPECT_EQ(named, "back");
+}
+
 }  // namespace

@@ -148,15 +148,17 @@ void HudBuilding::animateIn() {
 void HudBuilding::animateOut(std::function<void()> then) {
     Juggler& j = context.uiJuggler();
     setEnabled(false);
-    double delay = 0;
-    for (TempButton* b : all()) {
+    // Undo and redo stay as they are: the HUD is hidden once these three have gone.
+    double delay = 0, end = 0;
+    for (TempButton* b : {bBack_.get(), bExit_.get(), bCrashTest_.get()}) {
         DisplayObject& c = b->content();
         if (!c.visible() || c.alpha() <= 0) continue;
         Animations::animateOut(c, POP_TIME, POP_SCALE, &j, {}, delay);
+        end = delay + POP_TIME;
         delay += OUT_PERIOD;
     }
     j.delayedCall(
-        delay + POP_TIME,
+        end,
         [then = std::move(then)] {
             if (then) then();
         },
