@@ -271,6 +271,7 @@ void ChallengesMenuScr::onViewed(const ChallengeModel& c) {
             hideWaitingOverlay();
             refreshList();
         }),
-                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }),
+                                  ChallengeViewReport::Done::atOnce);
     if (sent) showWaitingOverlay();
 }
