@@ -194,9 +194,11 @@ TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwic
             EXPECT_FALSE(overlayUp());
             EXPECT_EQ(screen(), before);
             EXPECT_EQ(online.server.requests(path).size(), 1u);
-            // A cancelled challenge sends the log for its list again; otherwise the popup stays.
-            if (!cancelled) {
-                EXPECT_TRUE(game->find(button));
+            // The popup stays; a cancelled challenge also sends the log for its list again.
+            EXPECT_TRUE(game->find(button));
+            if (cancelled) {
+                EXPECT_TRUE(OnlineWorld::pump(
+                    *game, [&] { return online.server.requests("/challenge/getPersonalList").size() == 2; }));
             }
             EXPECT_EQ(online.bananasOf(me), fault->done ? 1700 : 2000);
             // Where only the answer was lost, the balance is asked again.

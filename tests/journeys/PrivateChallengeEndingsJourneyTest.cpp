@@ -7,6 +7,7 @@
 #include "journeys/MultiplayerJourney.h"
 #include "screens/multiplayer/ChallengeViewReport.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
+#include "ui/screen/BaseScr.h"
 
 namespace {
 
@@ -100,6 +101,39 @@ TEST_F(PrivateChallengeEndingsJourney, ExpiredGivesTheBetBackWithTheBonusAndNoFa
         EXPECT_EQ(ctx().userDataCtrl->userData().farmingGamesCount, farming);
         expectBananas(me, before + refund + bonus());
     }
+}
+
+TEST_F(PrivateChallengeEndingsJourney, AWinSeenInTheLogPaysBonusAndFarmingGameAndRefreshesTheLogAtOnce) {
+    const int ana = addPlayer("ana_banana", 2000);
+    const int bruno = addPlayer("bruno", 2000);
+    const int id = online.addPrivateChallenge(ana, bruno, BET, OnlineWorld::result(3, 40000));
+    online.server.withWorld([&](devserver::DevWorld& w) {
+        w.challenge(id)->accepted = true;
+        w.challenge(id)->receiverResult = OnlineWorld::result(1, 20000);
+        return 0;
+    });
+
+    play(bruno);
+    const int before = online.bananasOf(bruno);
+    const int farming = ctx().userDataCtrl->userData().farmingGamesCount;
+    online.server.clearRequests();
+    openLog();
+    tapWhenShown("ana_banana");
+    ASSERT_TRUE(shows("Challenge won!"));
+    game->wait(2);
+    tapWhenShown("closePopup");
+    ASSERT_TRUE(shows(ChallengeViewReport::FARMING_GAME_WON));
+    // Under the message the log is already usable and has asked for its list again.
+    auto* log = dynamic_cast<BaseScr*>(ctx().scrCtrl->activeScreen());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(OnlineWorld::pump(
+        *game, [&] { return online.server.requests("/challenge/getPersonalList").size() == 2; }));
+    EXPECT_TRUE(OnlineWorld::pump(
+        *game, [&] { return !log->hasWaitingOverlay(); }, 3));
+    EXPECT_TRUE(game->find(ChallengeViewReport::FARMING_GAME_WON));
+    EXPECT_EQ(ctx().userDataCtrl->userData().farmingGamesCount, farming + 1);
+    tapToContinue();
+    expectBananas(bruno, before + bonus());
 }
 
 TEST_F(PrivateChallengeEndingsJourney, SurrenderedByBothThroughThePauseMenuTheReceiverWins) {

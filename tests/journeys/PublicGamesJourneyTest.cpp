@@ -4,6 +4,8 @@
 
 #include "journeys/MultiplayerJourney.h"
 #include "platform/controls/List.h"
+#include "platform/display/TextField.h"
+#include "screens/multiplayer/ChallengeItemPopups.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
 #include "screens/multiplayer/PublicChallengeItemRenderer.h"
 #include "screens/multiplayer/PublicRoomMenuScr.h"
@@ -135,6 +137,14 @@ TEST_F(PublicGamesJourney, LostTriedAgainBeatenThenReactivatedAndDeletedByItsPub
     game->wait(1);
     tapWhenShown("¾ PUBLIC");
     EXPECT_TRUE(shows("mira has defeated your level!"));
+    // Mira's lost try came before her victory, and the news is written out once the panel stands.
+    auto* log = dynamic_cast<ChallengesMenuScr*>(ctx().scrCtrl->activeScreen());
+    auto* panel = log ? dynamic_cast<ChallengeItemPopupForPublic*>(log->popup()) : nullptr;
+    ASSERT_TRUE(panel);
+    const std::string story = "1 new victory before defeat";
+    EXPECT_LT(panel->story()->text().size(), story.size());
+    EXPECT_TRUE(OnlineWorld::pump(
+        *game, [&] { return panel->story()->text() == story; }, 3));
     // The bet of the lost try waited for her: opening the panel reported it viewed.
     EXPECT_EQ(online.server.requests("/challenge/view").size(), 1u);
     tapWhenShown("Reactivate");

@@ -72,7 +72,8 @@ void ChallengeAfterEndScreen::onViewed() {
             hideWaitingOverlay();
             onClickedClose();
         }),
-                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }),
+                                  ChallengeViewReport::Done::afterMessage);
     if (sent) showWaitingOverlay();
 }
 

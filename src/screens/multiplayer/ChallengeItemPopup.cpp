@@ -36,8 +36,9 @@ std::string levelText(int levelNum) {
 }  // namespace
 
 ChallengeItemPopup::ChallengeItemPopup(AppContext& ctx, ChallengeModel challenge, std::string title,
-                                       float width, float height, bool titleBackground)
-    : MenuScreenPopup(ctx, width * ctx.scaleFactor(), height * ctx.scaleFactor()),
+                                       float width, float height, bool titleBackground,
+                                       std::shared_ptr<DisplayObject> background)
+    : MenuScreenPopup(ctx, width * ctx.scaleFactor(), height * ctx.scaleFactor(), std::move(background)),
       challenge_(std::move(challenge)),
       title_(std::move(title)),
       titleBackground_(titleBackground) {

@@ -20,8 +20,10 @@ public:
     // Design units.
     static constexpr float DEFAULT_W = 1260, DEFAULT_H = 640, PADDING = 20, FIELD_H = 300;
 
+    // Without a background the panel is the menu popups' default one.
     ChallengeItemPopup(AppContext& context, ChallengeModel challenge, std::string title,
-                       float width = DEFAULT_W, float height = DEFAULT_H, bool titleBackground = false);
+                       float width = DEFAULT_W, float height = DEFAULT_H, bool titleBackground = false,
+                       std::shared_ptr<DisplayObject> background = nullptr);
 
     const ChallengeModel& challenge() const { return challenge_; }
     const std::string& title() const { return title_; }

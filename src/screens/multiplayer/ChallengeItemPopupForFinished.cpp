@@ -9,9 +9,11 @@
 #include "engine/utils/Strings.h"
 #include "global/AppContext.h"
 #include "global/Log.h"
+#include "platform/controls/Scale9Image.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
 #include "ui/component/LevelPreview.h"
 #include "ui/component/UIButtons.h"
 #include "ui/skin/UISkin.h"
@@ -22,7 +24,20 @@ constexpr float NAME_CLEARANCE = 220;
 constexpr float ROW_GAP = 55, MIDDLE_W = 400, ARROW_INSET = 80, SIDE_W = 380;
 constexpr float PREVIEW_SCALE = 0.6f;
 constexpr float CONTENT_TOP = 190, HEADER_TOP = 110, HEADER_BOTTOM_GAP = 100, SCENE_BELOW = 67;
+constexpr float BG_CORNER_W = 60, BG_CORNER_H = 50;
 constexpr std::uint32_t GREEN = 0x78E650, ORANGE = 0xFFA040, GOLD = 0xFFD23C;
+
+// The panel's nine-slice with corners of 60 x 50 design units.
+std::shared_ptr<DisplayObject> background(AppContext& ctx) {
+    if (!ctx.assets) return nullptr;
+    const std::shared_ptr<Texture> texture = ctx.assets->getTexture("listRowElementBg");
+    if (!texture) return nullptr;
+    const float s = ctx.scaleFactor();
+    const float w = texture->width(), h = texture->height();
+    return std::make_shared<Scale9Image>(
+        Scale9Textures{texture, Rect{BG_CORNER_W * s, BG_CORNER_H * s, std::max(s, w - 2 * BG_CORNER_W * s),
+                                     std::max(s, h - 2 * BG_CORNER_H * s)}});
+}
 
 std::string sideTexts(const ShootingGameResult& r, bool winner, int bet, int row) {
     std::string betText = std::string("¼") + (winner ? "+" : "-") + std::to_string(bet);
@@ -33,7 +48,7 @@ std::string sideTexts(const ShootingGameResult& r, bool winner, int bet, int row
 }  // namespace
 
 ChallengeItemPopupForFinished::ChallengeItemPopupForFinished(AppContext& ctx, ChallengeModel c)
-    : ChallengeItemPopup(ctx, std::move(c), "", DEFAULT_W, DEFAULT_H, true), myId_(myId()) {
+    : ChallengeItemPopup(ctx, std::move(c), "", DEFAULT_W, DEFAULT_H, true, background(ctx)), myId_(myId()) {
     if (challenge_.senderId != myId_ && challenge_.receiverId != myId_)
         error("viewing user is neither the receiver nor the sender of viewed challenge");
     chResult_ = ChallengeOutcome::determineResult(challenge_, myId_);

@@ -1,5 +1,8 @@
 #include "screens/multiplayer/ChallengeItemPopups.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/display/DisplayObjects.h"
 #include "engine/utils/Strings.h"
@@ -8,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 #include "ui/component/UIButtons.h"
 
 namespace {
@@ -120,20 +124,44 @@ ChallengeItemPopupForPublic::ChallengeItemPopupForPublic(AppContext& ctx, const 
     if (challenge_.reward > 0 && viewed) viewed(challenge_);
 }
 
+int ChallengeItemPopupForPublic::newVictories(const ChallengeModel& c) {
+    return c.receiverId > 0 ? c.newPlayed - 1 : c.newPlayed;
+}
+
 std::string ChallengeItemPopupForPublic::storyLine(const ChallengeModel& c) {
     const bool defeated = c.receiverId > 0;
-    const int n = defeated ? c.newPlayed - 1 : c.newPlayed;
+    const int n = newVictories(c);
     if (n <= 0) return defeated ? "" : "no new victories yet";
     return std::to_string(n) + " new victor" + (n > 1 ? "ies" : "y") + (defeated ? " before defeat" : "!");
 }
 
 void ChallengeItemPopupForPublic::initBaseContent() {
-    TextField* story = addLine(storyLine(challenge_), LINE_Y, 1, 0xFFFFFF, HAlign::left);
-    story->setName("story");
+    // News of victories is written out once the panel stands; any other line fades in with it.
+    story_ =
+        addLine(newVictories(challenge_) > 0 ? "" : storyLine(challenge_), LINE_Y, 1, 0xFFFFFF, HAlign::left);
+    story_->setName("story");
     TextField* reward = addLine(challenge_.reward != 0 ? "¼+" + std::to_string(challenge_.reward) : "",
                                 LINE_Y, 1, 0xFFD23C, HAlign::right);
     reward->setName("reward");
     addLevelDataFieldPublic(FIELD_Y_WITH_LINE + 20);
+}
+
+void ChallengeItemPopupForPublic::onAnimateInComplete() {
+    if (!story_ || !juggler || newVictories(challenge_) <= 0) return;
+    const std::vector<char32_t> letters = utf8Decode(storyLine(challenge_));
+    auto written = std::make_shared<std::size_t>(0);
+    story_->setText("");
+    juggler
+        ->delayedCall(
+            LETTER_SECONDS,
+            [this, letters, written] {
+                if (*written >= letters.size()) return;
+                ++*written;
+                story_->setText(utf8Encode(std::vector<char32_t>(
+                    letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(*written))));
+            },
+            guard())
+        .repeat(static_cast<int>(letters.size()));
 }
 
 void ChallengeItemPopupForPublic::initButtons() {

@@ -5,6 +5,7 @@
 #include "screens/multiplayer/ChallengeItemPopup.h"
 
 class Image;
+class TextField;
 
 class ChallengeItemPopupForUnknown : public ChallengeItemPopup {
 public:
@@ -80,13 +81,22 @@ public:
 
     ChallengeItemPopupForPublic(AppContext& context, const ChallengeModel& challenge, Action reactivate,
                                 Action cancel, const Action& viewed);
+    // Seconds between two letters of the story line as it is written out.
+    static constexpr double LETTER_SECONDS = 0.04;
+
     bool defeated() const { return challenge_.receiverId > 0; }
     static std::string storyLine(const ChallengeModel& challenge);
+    TextField* story() const { return story_; }
 
 protected:
     void initBaseContent() override;
     void initButtons() override;
+    void onAnimateInComplete() override;
 
 private:
+    // The victories the story line tells of; it is written out letter by letter when there are any.
+    static int newVictories(const ChallengeModel& challenge);
+
     Action reactivate_, cancel_;
+    TextField* story_ = nullptr;
 };

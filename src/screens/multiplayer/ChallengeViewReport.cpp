@@ -21,11 +21,12 @@ std::set<int>& reportsInFlight() {
 bool ChallengeViewReport::inFlight(int challengeId) { return reportsInFlight().contains(challengeId); }
 
 bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challenge,
-                               std::function<void()> done, std::function<void(const ServerError&)> failed) {
+                               std::function<void()> done, std::function<void(const ServerError&)> failed,
+                               Done when) {
     const int id = challenge.id;
     if (!reportsInFlight().insert(id).second) return false;
     AppContext* ctx = &context;
-    auto onSuccess = [ctx, challenge, done = std::move(done)](const nlohmann::json& data) {
+    auto onSuccess = [ctx, challenge, done = std::move(done), when](const nlohmann::json& data) {
         reportsInFlight().erase(challenge.id);
         UserDataController& user = *ctx->userDataCtrl;
         if (const nlohmann::json* record = JsonRead::find(data, "userData")) user.setUserData(*record);
@@ -36,8 +37,8 @@ bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challe
                                        ChallengeOutcome::determineResult(challenge, user.userData().userId));
         if (won) {
             user.offsetFarmingGames(1);
-            // The caller may leave its screen next, and a new screen would cover the message.
-            if (Alerto* message = ctx->stage ? Alerto::addTo(ctx->stage, FARMING_GAME_WON) : nullptr) {
+            Alerto* message = ctx->stage ? Alerto::addTo(ctx->stage, FARMING_GAME_WON) : nullptr;
+            if (message && when == Done::afterMessage) {
                 message->addDeathListener(done);
                 return;
             }

@@ -17,10 +17,13 @@ public:
 
     static constexpr const char* FARMING_GAME_WON = "\n⅛\n\n\n● +1 Farming Game won! ●";
 
+    // When `done` runs after a won farming game: a caller that leaves its screen in `done` waits
+    // for the message to be dismissed, since the next screen would cover it.
+    enum class Done { atOnce, afterMessage };
+
     // False when a report of this challenge is already on its way: nothing is sent then.
-    // `done` and `failed` run after the rewards, `done` once the message of a won farming game
-    // has been dismissed; the caller binds them to its own life.
+    // `done` and `failed` run after the rewards; the caller binds them to its own life.
     static bool send(AppContext& context, const ChallengeModel& challenge, std::function<void()> done,
-                     std::function<void(const ServerError&)> failed);
+                     std::function<void(const ServerError&)> failed, Done when);
     static bool inFlight(int challengeId);
 };

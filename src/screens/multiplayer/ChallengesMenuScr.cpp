@@ -194,10 +194,7 @@ void ChallengesMenuScr::onClickedAccept(const ChallengeModel& c) {
             if (e.hasErrorCode(ServerError::ERR_CHALLENGE_CANCELLED)) {
                 if (Alerto* a = Alerto::addTo(
                         this, "Sorry, the owner cancelled the challenge while you were responding"))
-                    a->addDeathListener(whileAlive([this] {
-                        hidePopup();
-                        refreshList();
-                    }));
+                    a->addDeathListener(whileAlive([this] { refreshList(); }));
                 return;
             }
             BaseMenuScr::popError(e);
@@ -274,6 +271,7 @@ void ChallengesMenuScr::onViewed(const ChallengeModel& c) {
             hideWaitingOverlay();
             refreshList();
         }),
-                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }));
+                                  whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }),
+                                  ChallengeViewReport::Done::atOnce);
     if (sent) showWaitingOverlay();
 }
