@@ -22,9 +22,7 @@
 #include "ui/popups/Confirmo.h"
 #include "ui/screen/InterscreenData.h"
 
-namespace {
-constexpr float POPUP_BELOW_CENTRE = 40;  // design units
-}  // namespace
+namespace {}  // namespace
 
 int ChallengesMenuScr::priorityOf(const ChallengeModel& c, std::int64_t userId) {
     if (c.expired) return 10;
@@ -53,24 +51,15 @@ void ChallengesMenuScr::initialize() {
     MultiplayerScr::initialize();
     addBackground();
     addTitleBar("My games");
-    const float top = titleBar->height();
-    header_ = addChild(makeMenuListHeader(
-        *context, {{"OPPONENT", 90, 440}, {"Level#", 560, 180}, {"BET", 760, 220}, {"EXPIRY", 1000, 260}}));
-    header_->setY(top);
-    header_->setVisible(false);
-    const float listTop = top + header_->height();
     auto list = std::make_shared<TypedList<ChallengeModel>>();
     list->setName("challengesList");
-    list->setSelectable(false);
     list->setItemRendererFactory([this] {
         auto row = std::make_shared<ChallengeItemRenderer>();
         row->onSelect = whileAlive([this](const ChallengeModel& c) { onClickedChallengeItem(c); });
         return row;
     });
-    list->setSize(static_cast<float>(stage()->stageWidth()),
-                  static_cast<float>(stage()->stageHeight()) - listTop);
-    list->setY(listTop);
-    list->setVisible(false);
+    header_ = addListHeader(
+        {{"OPPONENT", 90, 440}, {"Level#", 560, 180}, {"BET", 760, 220}, {"EXPIRY", 1000, 260}}, *list);
     list_ = addChild(std::move(list));
     auto empty = std::make_shared<Label>(EMPTY_TEXT);
     empty->setName("emptyText");
@@ -79,10 +68,7 @@ void ChallengesMenuScr::initialize() {
     emptyText_->setPosition((static_cast<float>(stage()->stageWidth()) - emptyText_->width()) / 2,
                             (static_cast<float>(stage()->stageHeight()) - emptyText_->height()) / 2);
     emptyText_->setVisible(false);
-    popupContainer_ = add<Sprite>();
-    popupContainer_->setPosition(
-        static_cast<float>(stage()->stageWidth()) / 2,
-        static_cast<float>(stage()->stageHeight()) / 2 + POPUP_BELOW_CENTRE * scaleFactor());
+    popupContainer_ = addPopupContainer();
     context->help->show(Help::CHALLENGE_LOG);
     showWaitingOverlay();
     load();

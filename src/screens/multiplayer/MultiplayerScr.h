@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/challenges/ChallengeScreen.h"
+#include "screens/multiplayer/MenuListHeader.h"
 #include "ui/screen/BaseMenuScr.h"
 #include "ui/screen/ScreenIds.h"
 
+class ListBase;
 class ServerError;
 class UserDataController;
 
@@ -32,6 +34,11 @@ public:
     Guard screenLife() const override { return guard(); }
 
 protected:
+    // Under the title bar, the header of a list's columns, and the list placed below it to the
+    // foot of the screen; both hidden until the rows come. Returns the header.
+    Sprite* addListHeader(const std::vector<MenuListColumn>& columns, ListBase& list);
+    // Where the rows' popups open: a little below the screen's centre.
+    Sprite* addPopupContainer();
     UserDataController& user() const;
     std::int64_t myId() const;
     int bananas() const;

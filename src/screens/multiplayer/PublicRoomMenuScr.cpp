@@ -13,22 +13,14 @@
 
 namespace {
 // Design units.
-constexpr float POPUP_BELOW_CENTRE = 40;
 }  // namespace
 
 void PublicRoomMenuScr::initialize() {
     MultiplayerScr::initialize();
     addBackground();
     addTitleBar("Public games");
-    const float top = titleBar->height();
-    header_ =
-        addChild(makeMenuListHeader(*context, {{"UPLOADER", 40, 420}, {"BET", 620, 260}, {"AGE", 940, 280}}));
-    header_->setY(top);
-    header_->setVisible(false);
-    const float listTop = top + header_->height();
     auto list = std::make_shared<TypedList<Item>>();
     list->setName("publicGamesList");
-    list->setSelectable(false);
     list->setItemRendererFactory([this] {
         auto row = std::make_shared<PublicChallengeItemRenderer>();
         row->onSelect = whileAlive([this](const Item& c) {
@@ -37,15 +29,9 @@ void PublicRoomMenuScr::initialize() {
         row->onClickedMore = whileAlive([this] { onClickedMore(); });
         return row;
     });
-    list->setSize(static_cast<float>(stage()->stageWidth()),
-                  static_cast<float>(stage()->stageHeight()) - listTop);
-    list->setY(listTop);
-    list->setVisible(false);
+    header_ = addListHeader({{"UPLOADER", 40, 420}, {"BET", 620, 260}, {"AGE", 940, 280}}, *list);
     list_ = addChild(std::move(list));
-    popupContainer_ = add<Sprite>();
-    popupContainer_->setPosition(
-        static_cast<float>(stage()->stageWidth()) / 2,
-        static_cast<float>(stage()->stageHeight()) / 2 + POPUP_BELOW_CENTRE * scaleFactor());
+    popupContainer_ = addPopupContainer();
     showWaitingOverlay();
     load();
 }
