@@ -150,6 +150,12 @@ TEST_F(PanelsTest, PanelHidesOnATapOutsideOrItsCloseButtonButNotOnItself) {
     panel->hide(true);
     EXPECT_EQ(hidden, 3);
     EXPECT_TRUE(dynamic_cast<UIButton*>(panel->addUIButton("PLAY", {}, 0, 0, nullptr, 3)));
+
+    // The dimmer of 2560 by 1920 overhangs an odd panel by an odd amount; the integer half of
+    // -1299 is -650, not -649.
+    auto* odd = ui->stage().addChild(std::make_shared<Panel>(AppContext::singleton(), 1261, 381));
+    EXPECT_FLOAT_EQ(odd->getChildAt(0)->x(), -650);
+    EXPECT_FLOAT_EQ(odd->getChildAt(0)->y(), -770);
 }
 
 TEST_F(PanelsTest, PauseMenuColumnAndItsBusySecond) {

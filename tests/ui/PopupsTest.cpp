@@ -113,6 +113,18 @@ TEST_F(PopupsTest, ConfirmationLaysOutItsButtonsAndAnswersOnce) {
     EXPECT_EQ(plain->cancelButton()->label(), "CANCEL");
 }
 
+// On a stage of 1000 the padding of 25 is 19.53 pixels; it is cut to 19 before it is doubled.
+TEST_F(PopupsTest, PaddingIsCutToWholePixelsBeforeItIsDoubled) {
+    ui.reset();
+    ui = std::make_unique<UiStage>(1000, 750);
+    Confirmo* c = Confirmo::addTo(&ui->stage(), "Buy it?");
+    ASSERT_TRUE(c);
+    ui->wait(0.5);
+    EXPECT_FLOAT_EQ(c->panel()->width(), 600);
+    EXPECT_FLOAT_EQ(c->message()->width(), 562);
+    EXPECT_FLOAT_EQ(c->cancelButton()->x() + c->cancelButton()->width(), 562);
+}
+
 TEST_F(PopupsTest, DimmerCoversTheParentOnlyWhenTheParentIsNotTheStage) {
     auto* panel = ui->stage().add<Sprite>();
     panel->add<Quad>(400, 300, 0x335577);

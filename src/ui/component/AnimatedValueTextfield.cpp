@@ -24,7 +24,8 @@ void AnimatedValueTextfield::setTemplateText(std::string text) {
     refresh();
 }
 
-// The shown value until the first count is the mark: nothing was set yet.
+// Before the first count, `value` reads as the mark of nothing set, but the text shows 0: the
+// mark itself would flash as the lowest integer on the end screen until the count's first step.
 void AnimatedValueTextfield::refresh() {
     std::string shown = _text;
     const int v = _value == NO_VALUE ? 0 : _value;

@@ -3,6 +3,7 @@
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/display/Animations.h"
 #include "engine/display/BackgroundDimmer.h"
+#include "engine/display/DisplayObjects.h"
 #include "global/AppContext.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Scale9Image.h"
@@ -40,7 +41,9 @@ void MenuScreenPopup::build() {
     juggler = context.uiJuggler;
     auto dim = context.assets ? context.assets->getTexture("dim") : nullptr;
     auto* dimmer = addChild(std::make_shared<BackgroundDimmer>(dim, [this] { hide(); }));
-    dimmer->setPosition(whole((w_ - dimmer->width()) / 2), whole((h_ - dimmer->height()) / 2));
+    // An integer half, so an odd overhang puts the extra pixel on the left and top.
+    dimmer->setPosition(DisplayObjects::half(w_ - dimmer->width()),
+                        DisplayObjects::half(h_ - dimmer->height()));
     addChild(bg);
     bg->setWidth(whole(w_));
     bg->setHeight(whole(h_));

@@ -41,7 +41,7 @@ void Confirmo::onContentUpdated() {
     okBtn_->setPosition(0, buttonsY);
     contentContainer->addChild(cancelBtn_);
     cancelBtn_->validate();
-    cancelBtn_->setPosition(targetWidth_ - 2 * paddingX - cancelBtn_->width(), buttonsY);
+    cancelBtn_->setPosition(targetWidth_ - twice(paddingX) - cancelBtn_->width(), buttonsY);
     PopupBase::onContentUpdated();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupBase.h"
 
+#include <cmath>
+
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/display/DisplayObjects.h"
 #include "global/AppContext.h"
@@ -49,6 +51,8 @@ PopupBase::PopupBase(bool diesOnTapArg)
 PopupBase::~PopupBase() = default;
 
 Juggler& PopupBase::juggler() const { return *context.uiJuggler; }
+
+float PopupBase::twice(float length) { return 2 * std::trunc(length); }
 
 PopupBase* PopupBase::addTo(std::shared_ptr<PopupBase> popup, DisplayObjectContainer* parent, bool modal,
                             bool animated) {
@@ -115,14 +119,14 @@ void PopupBase::applyContent(const std::string& text, const std::optional<std::s
     } else {
         visual = std::make_shared<Sprite>();
     }
-    targetWidth_ = widthPercent ? parentWidth * *widthPercent / 100 : parentWidth - 2 * defaultMargin;
+    targetWidth_ = widthPercent ? parentWidth * *widthPercent / 100 : parentWidth - twice(defaultMargin);
     targetWidth_ = std::max(targetWidth_, visual->width());
     if (bg) {
         addChild(bg);  // on top of the popup's children
         bg->setWidth(targetWidth_);
     }
     addChild(contentContainer);
-    tMessage->setWidth(targetWidth_ - 2 * paddingX);
+    tMessage->setWidth(targetWidth_ - twice(paddingX));
     contentContainer->addChild(tMessage);
     tMessage->setPosition(0, 0);
     tMessage->validate();
@@ -135,7 +139,7 @@ void PopupBase::applyContent(const std::string& text, const std::optional<std::s
 void PopupBase::onContentUpdated() {
     const Rect content = contentContainer->getBounds(contentContainer.get());
     const float contentHeight = content.y + content.height;
-    const float panelHeight = std::max(contentHeight + 2 * paddingY, minHeight) + headerHeight;
+    const float panelHeight = std::max(contentHeight + twice(paddingY), minHeight) + headerHeight;
     if (bg) {
         bg->setHeight(panelHeight);
         bg->setPivotX(DisplayObjects::half(bg->width()));

@@ -56,6 +56,8 @@ protected:
 
     void onStageChanged(bool onStage) override;
     Juggler& juggler() const;
+    // A length doubled after it is cut to whole pixels, as halving is, so the layout keeps to them.
+    static float twice(float length);
 
     AppContext& context;
     float scaleFactor;
