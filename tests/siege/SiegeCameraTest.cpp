@@ -2,6 +2,7 @@
 // rests; every kind of object shows on its own display layer, at its world point with y turned.
 
 #include "SiegeAbilityScene.h"
+#include "platform/display/Quad.h"
 #include "siege/graphics/GraphicalObject.h"
 #include "siege/graphics/GraphicalWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
@@ -47,6 +48,23 @@ TEST(SiegeCamera, ObjectsShowOnTheirLayersAtTheirWorldPoints) {
     EXPECT_GT(gw.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren(), clips);
     // The thorns and the scenery stay on the static layer; nothing of the level is there.
     EXPECT_GE(gw.layer(GraphicalWorld::LAYER_GAME_STATIC).numChildren(), 2);
+}
+
+// A late effect after the world's picture has gone is reported and shown nowhere, yet its
+// caller may still tween it until the frame ends.
+TEST(SiegeCamera, ALayerAskedForAfterTheWorldsPictureIsDisposedTakesNothing) {
+    Game g;
+    Errors errors;
+    auto gw = std::make_shared<GraphicalWorld>(*g.context, g.world().worldBounds, g.world().levelBounds);
+    gw->dispose();
+    auto late = std::make_shared<Quad>(4.0f, 4.0f);
+    std::weak_ptr<Quad> watch = late;
+    Quad* raw = gw->addChildToLayer(GraphicalWorld::LAYER_FX_FRONT_PARTICLES, std::move(late));
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(raw, watch.lock().get());
+    EXPECT_EQ(raw->parent(), nullptr);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_TRUE(errors.contains("Layers is null"));
 }
 
 TEST(SiegeCamera, AShotOverTheTowerTakesTheCameraToTheWorldsRightEdgeAndNoFurther) {
