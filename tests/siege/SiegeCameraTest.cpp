@@ -1,7 +1,9 @@
 // The camera follows a shot out towards the tower and comes back to the slingshot once the level
-// rests; every kind of object shows on its own display layer, at its world point with y turned.
+// rests, and eases back inside its limits; every kind of object shows on its own display layer,
+// at its world point with y turned.
 
 #include "SiegeAbilityScene.h"
+#include "platform/display/Quad.h"
 #include "siege/graphics/GraphicalObject.h"
 #include "siege/graphics/GraphicalWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
@@ -47,6 +49,63 @@ TEST(SiegeCamera, ObjectsShowOnTheirLayersAtTheirWorldPoints) {
     EXPECT_GT(gw.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren(), clips);
     // The thorns and the scenery stay on the static layer; nothing of the level is there.
     EXPECT_GE(gw.layer(GraphicalWorld::LAYER_GAME_STATIC).numChildren(), 2);
+}
+
+// Each bounds pass clamps the zoom at once and eases x and y back towards their limits: 15 % of
+// the way, but first to within 180 (x), 240 (below) or 20 (above) of the limit; x snaps onto its
+// limit within 2, y never does.
+TEST(SiegeCamera, BoundsPassesEaseTheViewBackInsideItsLimits) {
+    struct Case {
+        const char* what;
+        double zoom, x, y;
+        char axis;  // 'z', 'x' or 'y': what the passes are seen on
+        std::vector<double> passes;
+        double settles;  // where it ends after many passes
+    };
+    const Case cases[] = {
+        {"a pinch to 2.4", 2.4, 300, 0, 'z', {2, 2}, 2},
+        {"a pinch to 0.5", 0.5, 0, 0, 'z', {0.75, 0.75}, 0.75},
+        {"left of the slingshot", 1, -500, 0, 'x', {-180, -153, -130.05}, 0},
+        {"past the right limit of 33 at zoom 0.75", 0.75, 100, 0, 'x', {89.95}, 33},
+        {"below the ground", 1, 0, 100, 'y', {20, 17, 14.45}, 0},
+        {"far above the level", 1, 0, -300, 'y', {-240, -204}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Game g;
+        SiegeCamera& camera = *g.context->camera();
+        camera.setZoom(k.zoom);
+        camera.setX(k.x);
+        camera.setY(k.y);
+        auto seen = [&] { return k.axis == 'z' ? camera.zoom() : k.axis == 'x' ? camera.x() : camera.y(); };
+        for (double want : k.passes) {
+            camera.interpolateToBounds();
+            EXPECT_NEAR(seen(), want, 1e-3);
+        }
+        for (int i = 0; i < 200; ++i) camera.interpolateToBounds();
+        if (k.axis == 'y') {
+            EXPECT_NEAR(seen(), k.settles, 1e-6);
+        } else {
+            EXPECT_EQ(seen(), k.settles);
+        }
+    }
+}
+
+// A late effect after the world's picture has gone is reported and shown nowhere, yet its
+// caller may still tween it until the frame ends.
+TEST(SiegeCamera, ALayerAskedForAfterTheWorldsPictureIsDisposedTakesNothing) {
+    Game g;
+    Errors errors;
+    auto gw = std::make_shared<GraphicalWorld>(*g.context, g.world().worldBounds, g.world().levelBounds);
+    gw->dispose();
+    auto late = std::make_shared<Quad>(4.0f, 4.0f);
+    std::weak_ptr<Quad> watch = late;
+    Quad* raw = gw->addChildToLayer(GraphicalWorld::LAYER_FX_FRONT_PARTICLES, std::move(late));
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(raw, watch.lock().get());
+    EXPECT_EQ(raw->parent(), nullptr);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_TRUE(errors.contains("Layers is null"));
 }
 
 TEST(SiegeCamera, AShotOverTheTowerTakesTheCameraToTheWorldsRightEdgeAndNoFurther) {

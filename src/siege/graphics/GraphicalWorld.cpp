@@ -3,6 +3,7 @@
 #include "engine/assets/AdvancedAssetsManager.h"
 #include "engine/display/parallax/ParalaxBackground.h"
 #include "global/Log.h"
+#include "platform/core/Graveyard.h"
 #include "platform/display/Juggler.h"
 #include "siege/graphics/SiegeBackgroundAssets.h"
 #include "siege/graphics/SiegeIncorporialObject.h"
@@ -103,6 +104,11 @@ void GraphicalWorld::buildScenery(ISiegeContext& context) {
         mark->setVisible(false);
         mark->setAlpha(0);
     }
+}
+
+void GraphicalWorld::refuseChild(std::shared_ptr<DisplayObject> child) {
+    error("Layers is null");
+    Graveyard::bury(std::move(child));
 }
 
 void GraphicalWorld::addSlingshot(SiegeIncorporialObject& s) {

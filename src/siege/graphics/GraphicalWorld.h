@@ -30,10 +30,16 @@ public:
     GraphicalWorld(ISiegeContext& context, const Bounds& worldBounds, const Bounds& levelBounds,
                    Juggler* modeJuggler = nullptr);
 
+    // After disposal the child is reported and not added; it lives to the end of the frame, so
+    // that a caller may still tween it.
     template <class T>
     T* addChildToLayer(int index, std::shared_ptr<T> child) {
         T* raw = child.get();
-        if (layers_[index]) layers_[index]->addChild(std::move(child));
+        if (layers_[index]) {
+            layers_[index]->addChild(std::move(child));
+        } else {
+            refuseChild(std::move(child));
+        }
         return raw;
     }
     Sprite& layer(int index) { return *layers_[index]; }
@@ -59,6 +65,7 @@ public:
 
 private:
     void buildScenery(ISiegeContext& context);
+    static void refuseChild(std::shared_ptr<DisplayObject> child);
 
     Bounds worldBounds_;
     Bounds levelBounds_;

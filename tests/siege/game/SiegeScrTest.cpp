@@ -15,6 +15,7 @@
 #include "siege/SiegeTestSupport.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
+#include "siege/graphics/GraphicalWorld.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/TempButton.h"
 #include "siege/hud/shooting/HudShooting.h"
@@ -25,6 +26,7 @@
 #include "siege/world/LevelMapData.h"
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
+#include "siege/world/camera/SiegeCamera.h"
 #include "siege/world/projectiles/Projectile.h"
 #include "siege/world/projectiles/ProjectileFactory.h"
 #include "ui/UiStage.h"
@@ -172,6 +174,19 @@ TEST_F(SiegeScrTest, TheHudShowsTheModeHudOfTheKindOfPlay) {
     Hud& hud = *screen->context()->hud();
     EXPECT_EQ(hud.building(), nullptr);
     EXPECT_EQ(hud.current(), hud.shooting());
+}
+
+// The ground line sits at 88 % of the stage height, so a new stage size moves the world with it
+// at once, the view's height and zoom kept.
+TEST_F(SiegeScrTest, ANewStageSizeKeepsTheGroundLineAtItsShareOfTheHeight) {
+    open(GameMode::SINGLEPLAYER);
+    SiegeCamera& camera = *game.context().camera();
+    camera.setZoom(1.5);
+    camera.setY(-100);
+    ui->stage().setStageSize(1280, 720);
+    EXPECT_EQ(game.world().graphics().y(), static_cast<int>(720 * 0.88) + 150);
+    EXPECT_EQ(camera.y(), -100);
+    EXPECT_DOUBLE_EQ(camera.zoom(), 1.5);
 }
 
 // A level shows in place as soon as it is built, even while the game stands paused under a tip

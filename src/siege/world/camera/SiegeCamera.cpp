@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/utils/MathF.h"
+#include "platform/display/Stage.h"
 #include "siege/graphics/GraphicalWorld.h"
 #include "siege/world/ISiegeContext.h"
 #include "siege/world/SiegeWorld.h"
@@ -22,6 +23,10 @@ SiegeCamera::SiegeCamera(ISiegeContext& context) : context_(context) {
     SiegeWorld& world = *context.world();
     X_MAX = context.scaleFactor() * (world.worldBounds.x2() + X_MAX_MARGIN);
     Y_MAX = context.scaleFactor() * world.levelBounds.y2();
+    // A new stage size moves the ground line, which stays at its share of the stage height.
+    if (Stage* stage = context.root().stage())
+        stage->on(
+            EventType::RESIZE, [this] { update(); }, resizes_.guard());
     zoomCenterX = context.stageWidth() / 2;
     setZoom(DEFAULT_ZOOM);
 }

@@ -38,7 +38,8 @@ public:
         offsetY = y;
     }
     void update();
-    void dispose() {}
+    // Stops following the stage's resizes.
+    void dispose() { resizes_.end(); }
     Guard guard() const { return life_.guard(); }
 
     double X_MAX;
@@ -57,4 +58,5 @@ private:
     ISiegeContext& context_;
     double y_ = 0;
     Lifetime life_;
+    Lifetime resizes_;
 };

@@ -123,9 +123,9 @@ std::optional<AbilityDescription> abilitiesOf(int id, const ProjectileProps& pro
 bool ProjectileFactory::known(int id) { return rowOf(id) != nullptr; }
 
 siege::ProjectileVO ProjectileFactory::generateVO(int id, const SiegeSettings& settings) {
+    const ProjectileProps& props = settings.getProjectileProps(id);
     const Row* r = rowOf(id);
     if (!r) throw std::invalid_argument("Unrecognised projectile requested - #" + std::to_string(id));
-    const ProjectileProps& props = settings.getProjectileProps(id);
     SiegeObjectMaterial material(r->material, props.material.durability, SiegeObjectMaterial::NONE,
                                  SiegeObjectMaterial::NONE, SiegeObjectMaterial::NONE, props.material.density,
                                  r->rollingFriction, r->damageMultiplier);

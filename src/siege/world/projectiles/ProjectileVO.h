@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "siege/world/misc/SiegeObjectMaterial.h"
 #include "siege/world/misc/SiegeObjectShape.h"
@@ -29,9 +30,14 @@ public:
           damageStates(damageStates_),
           physicsInset(physicsInset_) {}
 
+    // Every field, for the log; the ability description shows as the hooks it wires.
     std::string toString() const {
         return "[ProjectileVO longname=" + longname + " ID=" + std::to_string(ID) + " typename=" + typename_ +
-               " size=" + std::to_string(size) + " physicsInset=" + std::to_string(physicsInset) + "]";
+               " material=" + material.name() + " size=" + std::to_string(size) +
+               " shape=" + (shape ? std::string(SiegeObjectShapes::name(*shape)) : "null") +
+               " specialParams=" + hooks() + " useFxOnDeath=" + (useFxOnDeath ? "true" : "false") +
+               " damageStates=" + (damageStates ? "true" : "false") +
+               " physicsInset=" + std::to_string(physicsInset) + "]";
     }
 
     std::string longname;
@@ -44,6 +50,21 @@ public:
     bool useFxOnDeath;
     bool damageStates;
     double physicsInset;
+
+private:
+    std::string hooks() const {
+        if (!specialParams) return "null";
+        const AbilityDescription& d = *specialParams;
+        const std::pair<const char*, Ability> wired[] = {
+            {"onAppear", d.onAppear},       {"onEnterFrame", d.onEnterFrame}, {"onContact", d.onContact},
+            {"onCollision", d.onCollision}, {"onDeath", d.onDeath},           {"onActivate", d.onActivate}};
+        std::string out;
+        for (const auto& [hook, ability] : wired) {
+            if (ability == Ability::none) continue;
+            out += (out.empty() ? "" : ",") + std::string(hook) + ":" + std::string(abilityName(ability));
+        }
+        return "{" + out + "}";
+    }
 };
 
 }  // namespace siege
