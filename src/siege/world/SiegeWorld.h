@@ -59,7 +59,7 @@ public:
 
     Bounds worldBounds{-80, 1720, -120, 2000};
     Bounds levelBounds{500, 1200, -40, 500};
-    bool dustEnabled = false;
+    bool dustEnabled = true;
     int objectsCount = 0;
     int awakeCount = 0;
     int targetsCount = 0;
