@@ -79,3 +79,14 @@ TEST(SiegeWorldRest, TheRestNoticeComesOncePerRest) {
     EXPECT_GT(g.untilRest(), 0);
     EXPECT_EQ(g.context->rests, 2);
 }
+
+TEST(SiegeWorldRest, AWorldInWhichNothingHasMovedGivesNoRestNotice) {
+    Game g;
+    g.load(LevelLists{});
+    g.frames(60);
+    EXPECT_EQ(g.context->rests, 0);
+    // Once something has been awake, a rest is noticed.
+    g.load(tower());
+    EXPECT_GT(g.untilRest(), 0);
+    EXPECT_EQ(g.context->rests, 1);
+}

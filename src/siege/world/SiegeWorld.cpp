@@ -120,7 +120,7 @@ void SiegeWorld::restDetection(double passedTime) {
         return;
     }
     sleepTimer_ += passedTime;
-    if (allAsleep_ || sleepTimer_ < REST_TIME) return;
+    if (allAsleep_ || !(sleepTimer_ >= REST_TIME)) return;
     allAsleep_ = true;
     context_.updateInfoText();
     context_.onAllAsleep();

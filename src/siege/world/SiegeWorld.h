@@ -3,6 +3,7 @@
 // the per-frame pass (physics with recovery, object updates, rest detection, camera, quake), the
 // shot, area damage, effect clips, and loading and exporting levels.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,9 @@ private:
     UniqueIdentifiersCounter objectsUIDManager_{1};
     int errorCounter_ = 0;
     double quake_ = 0;
-    double sleepTimer_ = 0;
+    // Unset until a pass finds something awake or an object is removed: a world that has never
+    // moved gives no rest notice.
+    double sleepTimer_ = std::numeric_limits<double>::quiet_NaN();
     bool allAsleep_ = false;
     bool disposed_ = false;
 };
