@@ -20,7 +20,8 @@ public:
         l.blocks = std::vector<BlockEntry>(blocks);
         l.targets.emplace();
         load(l);
-        untilRest();
+        // A level with nothing in it never moves, so it never rests either.
+        if (blocks.size() > 0) untilRest();
     }
     Projectile& place(int weapon, double x, double y, double vx = 0, double vy = 0) {
         Projectile& p = context->shoot(weapon, 0, 0);

@@ -1,7 +1,8 @@
 // A tower stands still until it is hit: it sleeps soon after loading, drifts less than a unit,
 // and waking it without a hit hurts nothing; what has nothing under it falls.
 
-#include "SiegeTestSupport.h"
+#include "SiegeAbilityScene.h"
+#include "siege/world/blocks/BlockFactory.h"
 
 using namespace siegetest;
 
@@ -78,4 +79,28 @@ TEST(SiegeWorldRest, TheRestNoticeComesOncePerRest) {
     g.world().objects()[0]->physics->setVelocity(0, 40);
     EXPECT_GT(g.untilRest(), 0);
     EXPECT_EQ(g.context->rests, 2);
+}
+
+TEST(SiegeWorldRest, AWorldInWhichNothingHasMovedGivesNoRestNotice) {
+    Game g;
+    g.load(LevelLists{});
+    g.frames(60);
+    EXPECT_EQ(g.context->rests, 0);
+    // Once something has been awake, a rest is noticed.
+    g.load(tower());
+    EXPECT_GT(g.untilRest(), 0);
+    EXPECT_EQ(g.context->rests, 1);
+}
+
+TEST(SiegeWorldRest, AShotDyingOnTheThornsEndsItsWaitForATapWithinThePass) {
+    AbilityScene s;
+    s.blocksAt({});
+    Projectile& rocket = s.place(ProjectileFactory::PAPER_ROCKET, 1320, 0);
+    rocket.setXY(1320, rocket.radius() + 10);  // above the ground, over the right thorns
+    // A block right of the level, after the rocket in the list, counts only while a tap awaits.
+    s.world().addObject(BlockFactory::generate(WOOD, SQUARE_M, *s.context), 1250, 300);
+    ASSERT_TRUE(s.context->activeAbilityAwaits());
+    s.frames(1);
+    EXPECT_FALSE(s.has(&rocket));
+    EXPECT_EQ(s.world().awakeCount, 0);
 }

@@ -25,12 +25,20 @@ public:
     int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);
     bool isComplete() const { return !loop_ && current_ == numFrames() - 1 && elapsed_ >= totalTime(); }
-    double totalTime() const { return numFrames() / static_cast<double>(fps_); }
+    double totalTime() const;
+    // One frame shown for its own time instead of one frame's time at the frame rate.
+    void setFrameDuration(int frame, double seconds);
 
     void advanceTime(double seconds) override;
 
 private:
+    double frameTime(int frame) const;
+    double frameStart(int frame) const;
+    int frameAt(double time) const;
+
     std::vector<std::shared_ptr<Texture>> frames_;
+    // Per frame, a time of its own; 0 for the frame rate's. Empty while no frame has one.
+    std::vector<double> durations_;
     float fps_;
     int current_ = 0;
     double elapsed_ = 0;  // within the current pass

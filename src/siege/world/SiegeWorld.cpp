@@ -56,13 +56,14 @@ void SiegeWorld::onFrame(double passedTime) {
     if (disposed_ || context_.paused()) return;
     if (context_.physicsOn()) updatePhysics();
     awakeCount = 0;
-    const bool awaits = context_.activeAbilityAwaits();
     for (std::size_t i = 0; i < objects_.size();) {
         SiegeObject* o = objects_[i].get();
         o->onEnterFrame();
         if (o->dirty()) objectUpdate(*o);
         if (o->dead) continue;  // the object now at i is visited next, or this one again
-        if (!o->physics->asleep() && !(o->x() > levelBounds.x2() && !awaits)) ++awakeCount;
+        // Asked at each visit: a death earlier in the pass may end the wait for a tap.
+        if (!o->physics->asleep() && !(o->x() > levelBounds.x2() && !context_.activeAbilityAwaits()))
+            ++awakeCount;
         ++i;
     }
     restDetection(passedTime);
@@ -120,7 +121,7 @@ void SiegeWorld::restDetection(double passedTime) {
         return;
     }
     sleepTimer_ += passedTime;
-    if (allAsleep_ || sleepTimer_ < REST_TIME) return;
+    if (allAsleep_ || !(sleepTimer_ >= REST_TIME)) return;
     allAsleep_ = true;
     context_.updateInfoText();
     context_.onAllAsleep();

@@ -3,6 +3,7 @@
 // the per-frame pass (physics with recovery, object updates, rest detection, camera, quake), the
 // shot, area damage, effect clips, and loading and exporting levels.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ public:
 
     Bounds worldBounds{-80, 1720, -120, 2000};
     Bounds levelBounds{500, 1200, -40, 500};
-    bool dustEnabled = false;
+    bool dustEnabled = true;
     int objectsCount = 0;
     int awakeCount = 0;
     int targetsCount = 0;
@@ -81,7 +82,9 @@ private:
     UniqueIdentifiersCounter objectsUIDManager_{1};
     int errorCounter_ = 0;
     double quake_ = 0;
-    double sleepTimer_ = 0;
+    // Unset until a pass finds something awake or an object is removed: a world that has never
+    // moved gives no rest notice.
+    double sleepTimer_ = std::numeric_limits<double>::quiet_NaN();
     bool allAsleep_ = false;
     bool disposed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Graveyard.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite.h"
@@ -142,6 +143,25 @@ TEST(DisplayList, RepeatingReversedTweenGoesThereAndBack) {
     engine.advanceTime(0.5);
     EXPECT_FLOAT_EQ(q->y(), 0);
     EXPECT_TRUE(engine.juggler().containsTweens(q));
+}
+
+TEST(DisplayList, AFrameWithATimeOfItsOwnHoldsItAtEveryRound) {
+    auto shared = std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>(3, nullptr), 10);
+    MovieClip& clip = *shared;
+    clip.setFrameDuration(0, 2);
+    EXPECT_DOUBLE_EQ(clip.totalTime(), 2.2);
+    int completes = 0;
+    clip.addEventListener(EventType::COMPLETE, [&](Event&) { ++completes; });
+    // Frame 0 for 2 s, then frames 1 and 2 for 0.1 s each, and frame 0 again for 2 s.
+    const std::pair<double, int> steps[] = {{1.9, 0}, {0.15, 1}, {0.1, 2}, {0.1, 0}, {1.9, 0}, {0.1, 1}};
+    for (auto [step, frame] : steps) {
+        clip.advanceTime(step);
+        EXPECT_EQ(clip.currentFrame(), frame) << "after " << step;
+    }
+    EXPECT_EQ(completes, 1);
+    clip.setCurrentFrame(2);
+    clip.advanceTime(0.15);
+    EXPECT_EQ(clip.currentFrame(), 0);
 }
 
 class DrawingTest : public GpuTest {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "global/Const.h"
 #include "siege/physics/adapter/PhysicalWorld.h"
 #include "siege/physics/adapter/PhysicsUnits.h"
 #include "siege/physics/adapter/PhysicsUtils.h"
@@ -112,7 +113,8 @@ bool PhysicalObject::anyNaNs() const {
 }
 
 void PhysicalObject::addForce(double angle, double power, double torque) {
-    const double ix = power * std::cos(angle), iy = power * std::sin(angle);
+    const double length = power * Const::COEF_SHOOT_POWER;
+    const double ix = length * std::cos(angle), iy = length * std::sin(angle);
     if (!body_) {
         if (mass_ > 0) {
             pending_.vx += ix / mass_;

@@ -28,20 +28,9 @@ SiegeObjectMaterial bananaMaterial(ISiegeContext& context) {
 std::shared_ptr<MovieClip> restingClip(ISiegeContext& context, const std::string& name) {
     auto clip = WorldArt::movie(context, name, FPS);
     clip->setTouchable(true);
-    // Targets rest on their first frame for a while and never move in step.
-    const double rest = Random::range(REST_MIN, REST_MAX);
-    const double along = Random::next() * clip->totalTime();
-    clip->pause();
-    std::weak_ptr<MovieClip> weak = clip;
-    context.uiJuggler().delayedCall(
-        rest,
-        [weak, along] {
-            if (auto c = weak.lock()) {
-                c->play();
-                c->advanceTime(along);
-            }
-        },
-        clip->guard());
+    // Targets rest on their first frame for a while, at every round, and never move in step.
+    clip->setFrameDuration(0, Random::range(REST_MIN, REST_MAX));
+    clip->advanceTime(Random::next() * clip->totalTime());
     context.uiJuggler().add(clip.get(), clip->guard());
     return clip;
 }
