@@ -141,7 +141,15 @@ TEST(LevelToolCheck, ASolutionThatMissesIsNoProof) {
     for (const auto& f : row["faults"]) faults += f.get<std::string>() + "\n";
     EXPECT_NE(faults.find("does not win three stars"), std::string::npos) << faults;
     EXPECT_NE(faults.find("hands win"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("0 of 8 seeds of chance"), std::string::npos) << faults;
+    EXPECT_EQ(row["chance"], 0);
     EXPECT_EQ(faults.find("drifts"), std::string::npos) << faults;
+}
+
+TEST(LevelToolCheck, TheExactSolutionIsReplayedOnEverySeedOfChance) {
+    const SiegeSettings settings = SiegeSettings::fromConfig(config());
+    EXPECT_EQ(Check::chanceWins(hut(), {Shot{1, 48.9, 0.521}}, 1, settings), Check::CHANCE_SEEDS);
+    EXPECT_EQ(Check::chanceWins(hut(), {Shot{1, 80, 0.1}}, 1, settings), 0);
 }
 
 TEST(LevelToolWorkers, AnswersComeBackInOrderFromEveryWorker) {

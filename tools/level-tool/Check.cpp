@@ -42,6 +42,17 @@ std::string percent(double share) {
 }
 }  // namespace
 
+int chanceWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
+               const SiegeSettings& settings) {
+    int won = 0;
+    for (int seed = 1; seed <= CHANCE_SEEDS; ++seed) {
+        PlayOptions options;
+        options.seed = static_cast<std::uint64_t>(seed);
+        if (wins(play(level, shots, settings, options), perfect)) ++won;
+    }
+    return won;
+}
+
 int handWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
              const SiegeSettings& settings) {
     int won = 0;
@@ -134,6 +145,10 @@ nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings,
         std::string why;
         if (!rewards.allowed(three, level.levelNum, &why)) fault(why);
         if (!wins(play(lists, three, settings), perfect)) fault("its solution does not win three stars");
+        row["chance"] = chanceWins(lists, three, perfect, settings);
+        if (2 * row["chance"].get<int>() <= CHANCE_SEEDS)
+            fault("its solution wins on only " + std::to_string(row["chance"].get<int>()) + " of " +
+                  std::to_string(CHANCE_SEEDS) + " seeds of chance");
         row["hand"] = handWins(lists, three, perfect, settings);
         if (row["hand"].get<int>() < HAND_WINS)
             fault("only " + std::to_string(row["hand"].get<int>()) + " of 30 hands win");
@@ -173,7 +188,7 @@ int run(const std::string& levels, const std::string& solutions, const std::vect
     });
     int failed = 0;
     std::map<int, std::vector<double>> shares;
-    std::printf("level  rest   drift  hand   gift   result\n");
+    std::printf("level  rest   drift  chance hand   gift   result\n");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const int n = cases[i].levelNum;
@@ -192,9 +207,13 @@ int run(const std::string& levels, const std::string& solutions, const std::vect
         if (!ok) ++failed;
         std::string result = ok ? "ok" : "";
         for (const auto& f : r["faults"]) result += (result.empty() ? "" : "; ") + f.get<std::string>();
-        std::printf("%03d    %-6s %-6s %-6s %-6s %s\n", n, num("rest", "%.2fs").c_str(),
-                    num("drift", "%.2f").c_str(),
-                    r.contains("hand") ? (std::to_string(r["hand"].get<int>()) + "/30").c_str() : "-",
+        const auto count = [&](const char* key, int of) {
+            return r.contains(key) ? std::to_string(r[key].get<int>()) + "/" + std::to_string(of)
+                                   : std::string("-");
+        };
+        std::printf("%03d    %-6s %-6s %-6s %-6s %-6s %s\n", n, num("rest", "%.2fs").c_str(),
+                    num("drift", "%.2f").c_str(), count("chance", CHANCE_SEEDS).c_str(),
+                    count("hand", HAND_REPLAYS).c_str(),
                     r.contains("gift") ? percent(r["gift"].get<double>()).c_str() : "-", result.c_str());
         if (r.contains("gift"))
             shares[LevelFiles::getCampaignBackground(n)].push_back(r["gift"].get<double>());

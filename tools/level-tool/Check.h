@@ -5,7 +5,8 @@
 //   - keeps the layout rules, stands (asleep within 1 s, drifting under 1 unit, also after a trip
 //     through the server form) and loses nothing to a shot that misses;
 //   - is won with three stars by its solution, within the level's perfect shots, with powers the
-//     slingshot gives and weapons the player can have by then;
+//     slingshot gives and weapons the player can have by then, and by that same solution on more
+//     than half of 8 seeds of chance (a blast deals its damage by chance);
 //   - is still won by at least 10 of 30 replays with a hand's noise;
 //   - can be won in five shots with a new player's weapons ("five", or "three" when that uses
 //     only those);
@@ -25,6 +26,7 @@
 namespace Check {
 constexpr double REST_SECONDS = 1;
 constexpr double MAX_DRIFT = 1;
+constexpr int CHANCE_SEEDS = 8;
 constexpr int HAND_REPLAYS = 30;
 constexpr int HAND_WINS = 10;
 constexpr double HAND_DEGREES = 0.5;
@@ -41,6 +43,10 @@ struct Level {
     std::string solutionFile;
 };
 
+// Replays of the exact shots on the seeds of chance 1 to CHANCE_SEEDS that win with at most
+// `perfect` shots.
+int chanceWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
+               const SiegeSettings& settings);
 // Replays of the shots with a hand's noise that win with at most `perfect` shots.
 int handWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
              const SiegeSettings& settings);
@@ -48,7 +54,7 @@ int handWins(const LevelLists& level, const std::vector<Shot>& shots, unsigned p
 double giftShare(const LevelLists& level, const std::vector<Shot>& shots, unsigned perfect,
                  const SiegeSettings& settings, std::uint64_t seed);
 
-// One row: {"level", "faults": [...], "rest", "drift", "hand", "gift"}.
+// One row: {"level", "faults": [...], "rest", "drift", "chance", "hand", "gift"}.
 nlohmann::json checkLevel(const Level& level, const SiegeSettings& settings,
                           const Campaign::Rewards& rewards);
 
