@@ -78,10 +78,13 @@ protected:
         game->wait(0.5);
         game->tap(what);
     }
-    // The player's bananas as the game counts them and as the server has them.
+    // The player's bananas as the game counts them and as the server has them, once the requests
+    // on their way have been answered: the server notes a request before it carries it out.
     void expectBananasAgree(int userId) {
         OnlineWorld::pump(
             *game, [] { return false; }, 0.3);
+        OnlineWorld::pump(
+            *game, [&] { return ctx().userDataCtrl->getBananas() == online.bananasOf(userId); }, 5);
         EXPECT_EQ(ctx().userDataCtrl->getBananas(), online.bananasOf(userId));
     }
 
