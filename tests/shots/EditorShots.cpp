@@ -17,6 +17,7 @@
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
 #include "siege/world/camera/SiegeCamera.h"
+#include "support/Gpu.h"
 
 namespace {
 
@@ -43,20 +44,8 @@ struct EditorStage : SiegeScreenStage {
     }
 };
 
-void withWindow(const std::function<void()>& body) {
-    std::string why;
-    ASSERT_TRUE(Window::initVideo(&why)) << why;
-    Window window;
-    WindowSettings s;
-    s.hidden = true;
-    window.open(s, &why);
-    body();
-    window.close();
-    Window::shutdown();
-}
-
 void shoot(const std::string& name, const std::function<void(EditorStage&)>& pose) {
-    withWindow([&] {
+    withHiddenWindow([&] {
         for (const ShotSize size : SHOT_SIZES) {
             UiStage ui(size.width, size.height);
             {
@@ -140,7 +129,7 @@ TEST(Shots, EditorAfterAChange) {
 }
 
 TEST(Shots, EditorStrips) {
-    withWindow([] {
+    withHiddenWindow([] {
         for (const ShotSize size : SHOT_SIZES) {
             UiStage ui(size.width, size.height);
             EditorStage e(ui);

@@ -7,29 +7,24 @@
 #include "engine/help/Help.h"
 #include "shots/Shots.h"
 #include "siege/SiegeScreenStage.h"
+#include "support/Gpu.h"
 #include "ui/help/HelpPopup.h"
 
 namespace {
 
 // Opens a GPU session, stages a siege screen per stage size, and saves what `play` leaves.
 void shootSiege(const std::string& name, const std::function<void(UiStage&, SiegeScreenStage&)>& play) {
-    std::string why;
-    ASSERT_TRUE(Window::initVideo(&why)) << why;
-    Window window;
-    WindowSettings s;
-    s.hidden = true;
-    window.open(s, &why);
-    for (const ShotSize size : SHOT_SIZES) {
-        UiStage ui(size.width, size.height);
-        {
-            SiegeScreenStage game(ui);
-            play(ui, game);
-            ui.savePicture(shotFile(name, size));
-            EXPECT_TRUE(ui.errors.empty()) << name << ": " << ui.errors.front();
+    withHiddenWindow([&] {
+        for (const ShotSize size : SHOT_SIZES) {
+            UiStage ui(size.width, size.height);
+            {
+                SiegeScreenStage game(ui);
+                play(ui, game);
+                ui.savePicture(shotFile(name, size));
+                EXPECT_TRUE(ui.errors.empty()) << name << ": " << ui.errors.front();
+            }
         }
-    }
-    window.close();
-    Window::shutdown();
+    });
 }
 
 void endWith(const std::string& name, unsigned shots, double after = 7.5) {

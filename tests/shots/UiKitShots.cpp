@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shots/Shots.h"
+#include "support/Gpu.h"
 #include "ui/UiStage.h"
 #include "ui/component/LevelPreview.h"
 #include "ui/component/MenuScreenPopup.h"
@@ -45,22 +46,16 @@ protected:
 
 // Opens its own GPU session, lays out one picture per stage size and saves it.
 void shoot(const std::string& name, const std::function<void(UiStage&)>& layout) {
-    std::string why;
-    ASSERT_TRUE(Window::initVideo(&why)) << why;
-    Window window;
-    WindowSettings s;
-    s.hidden = true;
-    window.open(s, &why);
-    for (const ShotSize size : SHOT_SIZES) {
-        UiStage ui(size.width, size.height);
-        ui.stage().setColor(BACKGROUND);
-        layout(ui);
-        ui.wait(1.5);
-        ui.savePicture(shotFile(name, size));
-        EXPECT_TRUE(ui.errors.empty()) << name;
-    }
-    window.close();
-    Window::shutdown();
+    withHiddenWindow([&] {
+        for (const ShotSize size : SHOT_SIZES) {
+            UiStage ui(size.width, size.height);
+            ui.stage().setColor(BACKGROUND);
+            layout(ui);
+            ui.wait(1.5);
+            ui.savePicture(shotFile(name, size));
+            EXPECT_TRUE(ui.errors.empty()) << name;
+        }
+    });
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/host/Gpu.h"
 #include "platform/host/Window.h"
 
@@ -27,3 +30,16 @@ protected:
         return w;
     }
 };
+
+// Runs the body with the GPU open on a hidden window, and closes both after it.
+inline void withHiddenWindow(const std::function<void()>& body) {
+    std::string why;
+    ASSERT_TRUE(Window::initVideo(&why)) << why;
+    Window window;
+    WindowSettings s;
+    s.hidden = true;
+    ASSERT_TRUE(window.open(s, &why)) << why;
+    body();
+    window.close();
+    Window::shutdown();
+}
