@@ -35,6 +35,13 @@ std::unique_ptr<HeadlessSiegeContext> scene(int n) {
     return game;
 }
 
+// A new scene in place of one that has settled, outside the measured time.
+void renew(benchmark::State& state, std::unique_ptr<HeadlessSiegeContext>& game, int n) {
+    state.PauseTiming();
+    game = scene(n);
+    state.ResumeTiming();
+}
+
 void BM_SiegeWorldFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     auto game = scene(n);
@@ -42,11 +49,7 @@ void BM_SiegeWorldFrame(benchmark::State& state) {
     std::size_t allocs = 0, counted = 0;
     double awake = 0;
     for (auto _ : state) {
-        if (++frame % FRAMES_PER_SCENE == 0) {
-            state.PauseTiming();
-            game = scene(n);
-            state.ResumeTiming();
-        }
+        if (++frame % FRAMES_PER_SCENE == 0) renew(state, game, n);
         const std::size_t before = allocations::count();
         game->frame(FRAME);
         // The first frames of a scene grow the engine's pools; after them nothing should allocate.
@@ -70,11 +73,7 @@ void BM_EngineBareStep(benchmark::State& state) {
     int frame = 0;
     double awake = 0;
     for (auto _ : state) {
-        if (++frame % FRAMES_PER_SCENE == 0) {
-            state.PauseTiming();
-            game = scene(n);
-            state.ResumeTiming();
-        }
+        if (++frame % FRAMES_PER_SCENE == 0) renew(state, game, n);
         game->theWorld().physics().stepBare(dt, iterations + 1, iterations + 2);
         awake += game->theWorld().physics().awakeBodies();
     }

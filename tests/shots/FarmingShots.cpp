@@ -14,7 +14,6 @@
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
 #include "shots/Shots.h"
-#include "support/Gpu.h"
 #include "ui/UiStage.h"
 #include "ui/screen/ScreenController.h"
 
@@ -22,39 +21,37 @@ namespace {
 
 // One GPU session; for each stage size a fresh player, the farm shown, then `pose` before the picture.
 void shootFarm(const std::string& name, bool help, const std::function<void(UiStage&, FarmingScr*)>& pose) {
-    withHiddenWindow([&] {
-        for (const ShotSize size : SHOT_SIZES) {
-            TempDir dir;
-            UiStage ui(size.width, size.height);
-            ui.stage().setColor(0x3A6B4C);
-            SecretStore::useFileBackend();
-            Conf::ig().resetToDefaults();
-            Random::seed(7);
-            AppContext& app = AppContext::singleton();
-            UserDataController user;
-            MusicController music;
-            ScreenController table;
-            app.userDataCtrl = &user;
-            app.musicCtrl = &music;
-            music.addTrack("menus", ui.assets().getSound(ui.assets().getSoundNames().front()));
-            FarmingScr* screen = nullptr;
-            if (name != "farming-intro") {
-                app.scrCtrl = &table;
-                table.init(app);
-                table.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
-                user.preferences().setDontShowHelpFarming(!help);
-                screen = dynamic_cast<FarmingScr*>(table.showScreen(ScreenIds::FARMING_SCREEN));
-                for (int i = 0; i < 600 && !screen->hudLayer(); ++i) ui.wait(UiStage::FRAME);
-            }
-            pose(ui, screen);
-            ui.savePicture(shotFile(name, size));
-            EXPECT_TRUE(ui.errors.empty()) << name << ": " << (ui.errors.empty() ? "" : ui.errors.front());
-            if (screen) table.navigator().clearScreen();
-            ui.wait(0.1);
-            ui.stage().removeChildren(0, -1, true);
-            app.musicCtrl = nullptr;
-            app.userDataCtrl = nullptr;
+    atEverySize([&](ShotSize size) {
+        TempDir dir;
+        UiStage ui(size.width, size.height);
+        ui.stage().setColor(0x3A6B4C);
+        SecretStore::useFileBackend();
+        Conf::ig().resetToDefaults();
+        Random::seed(7);
+        AppContext& app = AppContext::singleton();
+        UserDataController user;
+        MusicController music;
+        ScreenController table;
+        app.userDataCtrl = &user;
+        app.musicCtrl = &music;
+        music.addTrack("menus", ui.assets().getSound(ui.assets().getSoundNames().front()));
+        FarmingScr* screen = nullptr;
+        if (name != "farming-intro") {
+            app.scrCtrl = &table;
+            table.init(app);
+            table.registerScreen(ScreenIds::FARMING_SCREEN, makeFarmingScr);
+            user.preferences().setDontShowHelpFarming(!help);
+            screen = dynamic_cast<FarmingScr*>(table.showScreen(ScreenIds::FARMING_SCREEN));
+            for (int i = 0; i < 600 && !screen->hudLayer(); ++i) ui.wait(UiStage::FRAME);
         }
+        pose(ui, screen);
+        ui.savePicture(shotFile(name, size));
+        EXPECT_TRUE(ui.errors.empty()) << name << ": " << (ui.errors.empty() ? "" : ui.errors.front());
+        if (screen) table.navigator().clearScreen();
+        ui.wait(0.1);
+        ui.stage().removeChildren(0, -1, true);
+        app.musicCtrl = nullptr;
+        app.userDataCtrl = nullptr;
     });
 }
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/Game.h"
+#include "support/Gpu.h"
 
 struct ShotSize {
     int width, height;
@@ -24,4 +26,11 @@ inline GameOptions shotOptions(ShotSize size) {
     o.width = size.width;
     o.height = size.height;
     return o;
+}
+
+// One session of the GPU on a hidden window, and in it `take` at each stage size.
+inline void atEverySize(const std::function<void(ShotSize)>& take) {
+    withHiddenWindow([&] {
+        for (const ShotSize size : SHOT_SIZES) take(size);
+    });
 }

@@ -12,27 +12,23 @@
 #include "shots/Shots.h"
 #include "siege/SiegeScreenStage.h"
 #include "siege/world/projectiles/Projectile.h"
-#include "support/Gpu.h"
 
 namespace {
 
 void shootHud(const std::string& name, GameMode mode,
               const std::function<void(UiStage&, SiegeScreenStage&)>& pose, MapData map = smallSiegeLevel()) {
-    withHiddenWindow([&] {
-        for (const ShotSize size : SHOT_SIZES) {
-            UiStage ui(size.width, size.height);
-            {
-                SiegeScreenStage game(ui);
-                game.user->offsetProjectileSupplyCount(2, 3);
-                game.user->offsetProjectileSupplyCount(5, 12);
-                game.open(mode, map);
-                pose(ui, game);
-                ui.savePicture(shotFile(name, size));
-                EXPECT_TRUE(ui.errors.empty())
-                    << name << ": " << (ui.errors.empty() ? "" : ui.errors.front());
-            }
-            ui.wait(0.1);
+    atEverySize([&](ShotSize size) {
+        UiStage ui(size.width, size.height);
+        {
+            SiegeScreenStage game(ui);
+            game.user->offsetProjectileSupplyCount(2, 3);
+            game.user->offsetProjectileSupplyCount(5, 12);
+            game.open(mode, map);
+            pose(ui, game);
+            ui.savePicture(shotFile(name, size));
+            EXPECT_TRUE(ui.errors.empty()) << name << ": " << (ui.errors.empty() ? "" : ui.errors.front());
         }
+        ui.wait(0.1);
     });
 }
 

@@ -7,22 +7,19 @@
 #include "engine/help/Help.h"
 #include "shots/Shots.h"
 #include "siege/SiegeScreenStage.h"
-#include "support/Gpu.h"
 #include "ui/help/HelpPopup.h"
 
 namespace {
 
 // Opens a GPU session, stages a siege screen per stage size, and saves what `play` leaves.
 void shootSiege(const std::string& name, const std::function<void(UiStage&, SiegeScreenStage&)>& play) {
-    withHiddenWindow([&] {
-        for (const ShotSize size : SHOT_SIZES) {
-            UiStage ui(size.width, size.height);
-            {
-                SiegeScreenStage game(ui);
-                play(ui, game);
-                ui.savePicture(shotFile(name, size));
-                EXPECT_TRUE(ui.errors.empty()) << name << ": " << ui.errors.front();
-            }
+    atEverySize([&](ShotSize size) {
+        UiStage ui(size.width, size.height);
+        {
+            SiegeScreenStage game(ui);
+            play(ui, game);
+            ui.savePicture(shotFile(name, size));
+            EXPECT_TRUE(ui.errors.empty()) << name << ": " << ui.errors.front();
         }
     });
 }

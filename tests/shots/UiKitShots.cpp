@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "shots/Shots.h"
-#include "support/Gpu.h"
 #include "ui/UiStage.h"
 #include "ui/component/LevelPreview.h"
 #include "ui/component/MenuScreenPopup.h"
@@ -46,15 +45,13 @@ protected:
 
 // Opens its own GPU session, lays out one picture per stage size and saves it.
 void shoot(const std::string& name, const std::function<void(UiStage&)>& layout) {
-    withHiddenWindow([&] {
-        for (const ShotSize size : SHOT_SIZES) {
-            UiStage ui(size.width, size.height);
-            ui.stage().setColor(BACKGROUND);
-            layout(ui);
-            ui.wait(1.5);
-            ui.savePicture(shotFile(name, size));
-            EXPECT_TRUE(ui.errors.empty()) << name;
-        }
+    atEverySize([&](ShotSize size) {
+        UiStage ui(size.width, size.height);
+        ui.stage().setColor(BACKGROUND);
+        layout(ui);
+        ui.wait(1.5);
+        ui.savePicture(shotFile(name, size));
+        EXPECT_TRUE(ui.errors.empty()) << name;
     });
 }
 

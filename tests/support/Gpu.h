@@ -11,19 +11,21 @@
 
 class GpuTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { openWindow(320, 240); }
+    static void TearDownTestSuite() {
+        window().close();
+        Window::shutdown();
+    }
+    // Opens the suite's hidden window on a stage of that size.
+    static void openWindow(int stageWidth, int stageHeight) {
         std::string why;
         ASSERT_TRUE(Window::initVideo(&why)) << why;
         WindowSettings s;
         s.hidden = true;
-        s.stageWidth = 320;
-        s.stageHeight = 240;
+        s.stageWidth = stageWidth;
+        s.stageHeight = stageHeight;
         window().open(s, &why);
         ASSERT_TRUE(Gpu::isOpen()) << why;
-    }
-    static void TearDownTestSuite() {
-        window().close();
-        Window::shutdown();
     }
     static Window& window() {
         static Window w;

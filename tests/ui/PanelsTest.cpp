@@ -1,6 +1,7 @@
 #include "data/user/UserDataController.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
+#include "support/Gpu.h"
 #include "ui/UiStage.h"
 #include "ui/component/AnimatedValueLabel.h"
 #include "ui/component/LevelPreview.h"
@@ -11,23 +12,9 @@
 
 namespace {
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public GpuTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        ASSERT_TRUE(Window::initVideo(&why)) << why;
-        WindowSettings s;
-        s.hidden = true;
-        window().open(s, &why);
-    }
-    static void TearDownTestSuite() {
-        window().close();
-        Window::shutdown();
-    }
-    static Window& window() {
-        static Window w;
-        return w;
-    }
+    static void SetUpTestSuite() { openWindow(1280, 960); }
     void SetUp() override {
         SecretStore::useFileBackend();
         ui = std::make_unique<UiStage>();
