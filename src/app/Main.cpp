@@ -21,6 +21,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Device.h"
 #include "platform/host/Files.h"
 #include "platform/host/Gpu.h"
 #include "platform/host/Http.h"
@@ -44,8 +45,9 @@ constexpr double MAX_FRAME_SECONDS = 1.0;
 
 Main::Main(Settings settings) : settings_(std::move(settings)), window_(std::make_unique<Window>()) {
     verboseOutput = settings_.verbose;
-    // A slow device is an iPhone 3 of any letter case; this desktop never is one.
     iOS = settings_.iOS;
+    // A slow device runs the menus at 31 and the siege at 15 frames a second.
+    if (Const::slowDevice(iOS, Device::osText())) Const::lowerFrameRatesForSlowDevice();
     GameContext::onIOS = iOS;
     // The server learns the device's system; Facebook is asked for fewer permissions on iOS.
     UserDataController::iOS = iOS;

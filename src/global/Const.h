@@ -21,6 +21,8 @@ public:
     static inline int FPS_HALF = 30;
     static inline int FPS_SIEGE = 60;
     static void lowerFrameRatesForSlowDevice();
+    // A slow device: iOS, with "iphone3" in its system's text in any letter case.
+    static bool slowDevice(bool iOS, std::string_view osText);
 
     // A new or reset user record.
     static constexpr int USER_INIT_BANANAS = 1000;

@@ -5,6 +5,12 @@
 #include "global/Chars.h"
 
 TEST(Const, FrameRatesAreLoweredOnlyOnSlowDevices) {
+    // A slow device is an iPhone 3, told by its system's text in any letter case.
+    EXPECT_TRUE(Const::slowDevice(true, "iPhone OS 4.2.1 iPhone3,1"));
+    EXPECT_TRUE(Const::slowDevice(true, "IPHONE3"));
+    EXPECT_FALSE(Const::slowDevice(false, "iphone3"));
+    EXPECT_FALSE(Const::slowDevice(true, "iPhone OS 6.1 iPhone4,1"));
+    EXPECT_FALSE(Const::slowDevice(true, ""));
     EXPECT_EQ(Const::FPS_FULL, 60);
     EXPECT_EQ(Const::FPS_HALF, 30);
     EXPECT_EQ(Const::FPS_SIEGE, 60);
