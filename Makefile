@@ -59,9 +59,10 @@ savecheck: build
 	tools/savecheck/savecheck 100 4 settings
 	tools/savecheck/savecheck 100 4 win
 
-# Each reader of saves, levels, the configuration and the server's replies fuzzed for ten minutes
-# (needs clang-16 and libclang-rt-16-dev).
-fuzz: setup
+# Each reader of saves, levels, the configuration and the server's replies fuzzed for ten minutes.
+# It installs clang-16 and libclang-rt-16-dev (tools/packages-fuzz.txt) when they are missing.
+fuzz:
+	@tools/setup fuzz
 	fuzz/run 600
 
 format:

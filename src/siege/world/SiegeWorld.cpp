@@ -120,8 +120,9 @@ void SiegeWorld::restDetection(double passedTime) {
         sleepTimer_ = 0;
         return;
     }
-    sleepTimer_ += passedTime;
-    if (allAsleep_ || !(sleepTimer_ >= REST_TIME)) return;
+    if (!sleepTimer_) return;
+    *sleepTimer_ += passedTime;
+    if (allAsleep_ || *sleepTimer_ < REST_TIME) return;
     allAsleep_ = true;
     context_.updateInfoText();
     context_.onAllAsleep();

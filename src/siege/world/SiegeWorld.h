@@ -3,8 +3,8 @@
 // the per-frame pass (physics with recovery, object updates, rest detection, camera, quake), the
 // shot, area damage, effect clips, and loading and exporting levels.
 
-#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +84,7 @@ private:
     double quake_ = 0;
     // Unset until a pass finds something awake or an object is removed: a world that has never
     // moved gives no rest notice.
-    double sleepTimer_ = std::numeric_limits<double>::quiet_NaN();
+    std::optional<double> sleepTimer_;
     bool allAsleep_ = false;
     bool disposed_ = false;
 };
