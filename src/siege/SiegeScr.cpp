@@ -240,6 +240,8 @@ void SiegeScr::loadMap(const MapData& map, bool init) {
     if (&map != &initMapData) initMapData = map;
     hasInitMap = true;
     c.world()->mapManager().loadLevelFromMapData(initMapData, init);
+    // A restart during the band's swing starts with the band at rest, as the first load does.
+    if (Slingshot* slingshot = c.slingshot()) slingshot->strings->rest();
     if (initMapData.campaignMeta) c.campaignMapMeta = initMapData.campaignMeta;
     c.shooting()->logic->onGameStart();
 }

@@ -275,3 +275,28 @@ TEST(SiegeAbility, SelfDestructTimersEndEachSpecialWeaponAndPauseWithTheGame) {
         EXPECT_FALSE(s.has(&p)) << weapon;
     }
 }
+
+TEST(SiegeAbility, ALoadEndsWhatTheOldLevelStartedAndNothingElse) {
+    AbilityScene s;
+    s.blocksAt({{900, 16, 0, STONE, SQUARE_M}});
+    s.place(ProjectileFactory::FRUIT, 900, 220);
+    s.context->tap(900, 0);  // one seed now, three to come
+    s.place(ProjectileFactory::PAPER_ROCKET, 700, 300);
+    s.context->tap(700, 600);                                          // its marker and smoke
+    s.place(ProjectileFactory::SUPER_BOMB, 800, 20).die(true, false);  // the curtain and the blast
+    s.frames(1);
+    GraphicalWorld& g = s.world().graphics();
+    ASSERT_GT(g.layer(GraphicalWorld::LAYER_FX_FRONT_PARTICLES).numChildren(), 0);
+    ASSERT_GT(g.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren(), 0);
+    bool othersRan = false;
+    s.context->juggler().delayedCall(0.5, [&] { othersRan = true; });
+
+    s.load(tower());
+    EXPECT_EQ(g.layer(GraphicalWorld::LAYER_FX_FRONT_PARTICLES).numChildren(), 0);
+    EXPECT_EQ(g.layer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS).numChildren(), 0);
+    EXPECT_EQ(g.numChildren(), GraphicalWorld::LAYERS_COUNT) << "the rocket's marker is gone too";
+    s.seconds(1);
+    EXPECT_EQ(s.count(ProjectileFactory::FRUIT_SEED), 0) << "the fruit's last seeds stayed in its level";
+    for (std::size_t i = 0; s.block(i); ++i) EXPECT_EQ(s.block(i)->life, 100) << i;
+    EXPECT_TRUE(othersRan) << "what others scheduled on the game clock runs on";
+}

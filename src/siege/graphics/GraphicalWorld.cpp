@@ -106,6 +106,11 @@ void GraphicalWorld::buildScenery(ISiegeContext& context) {
     }
 }
 
+void GraphicalWorld::clearEffects() {
+    for (int i : {LAYER_FX_FRONT_PARTICLES, LAYER_FX_FRONT_ANIMATIONS})
+        if (layers_[i]) layers_[i]->removeChildren(0, -1, true);
+}
+
 void GraphicalWorld::refuseChild(std::shared_ptr<DisplayObject> child) {
     error("Layers is null");
     Graveyard::bury(std::move(child));

@@ -50,6 +50,9 @@ public:
     void handleGameModeChange(bool buildMode);
     void updateBackground(float x);
     void hide(DisplayObject& o) { o.setVisible(false); }
+    // Removes and disposes whatever the two effect layers hold, and with it the tweens and clips
+    // that played it. Particles of a ring are ended by their ring first, which keeps them.
+    void clearEffects();
     void dispose() override;
 
     SiegeIncorporialObject* slingshot = nullptr;

@@ -120,6 +120,11 @@ Point SlingshotStrings::pullFor(double angle, double power) {
 
 void SlingshotStrings::reset() { context_.juggler().removeTweens(this); }
 
+void SlingshotStrings::rest() {
+    reset();
+    setPocketPosition({0, 0});
+}
+
 void SlingshotStrings::onRelease() {
     clearProjectile();
     reset();

@@ -45,7 +45,10 @@ public:
         double angle, power;
     };
     static Launch launchFor(Point pull);
+    // Stops the snap-back and leaves the pocket where it is.
     void reset();
+    // Stops the snap-back and puts the pocket at rest.
+    void rest();
     void onRelease();
     Point pocket() const { return pocket_; }
 

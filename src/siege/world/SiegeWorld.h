@@ -10,6 +10,7 @@
 
 #include "engine/geom/Bounds.h"
 #include "engine/utils/UniqueIdentifiersCounter.h"
+#include "platform/core/Lifetime.h"
 #include "siege/graphics/GraphicalWorld.h"
 #include "siege/graphics/ParticleEmitter.h"
 #include "siege/physics/adapter/PhysicalWorld.h"
@@ -54,6 +55,9 @@ public:
     PhysicalWorld& physics() { return *physics_; }
     // Where levels lie, and the way a level record is built in this world.
     SiegeMapManager& mapManager() { return mapManager_; }
+    // The life of the level now loaded: what belongs to the level and to none of its objects (the
+    // seeds a split fruit has still to spit) is bound to it and ends with the next load.
+    Guard levelGuard() const { return level_->guard(); }
     int errorCounter() const { return errorCounter_; }
     bool allAsleep() const { return allAsleep_; }
     double quakeValue() const { return quake_; }
@@ -80,6 +84,7 @@ private:
     std::vector<std::unique_ptr<SiegeObject>> objects_;
     ParticleEmitter particleEmitter_;
     UniqueIdentifiersCounter objectsUIDManager_{1};
+    std::unique_ptr<Lifetime> level_ = std::make_unique<Lifetime>();
     int errorCounter_ = 0;
     double quake_ = 0;
     // Unset until a pass finds something awake or an object is removed: a world that has never

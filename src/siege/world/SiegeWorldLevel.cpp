@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/display/Clips.h"
+#include "engine/display/particles/ParticlesManager.h"
 #include "engine/utils/Angles.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -113,12 +114,16 @@ void SiegeWorld::removeAll() {
 }
 
 void SiegeWorld::loadLevel(const LevelLists& data, bool init) {
+    // What the old level scheduled must not reach the new one, and only that goes: area damage,
+    // trails and timers end with their objects, the seeds still to come with the level, and the
+    // effects with their layers. The game clock is shared; the slingshot's clips play on it.
     removeAll();
+    level_ = std::make_unique<Lifetime>();
+    context_.particlesManager().clear();
+    graphics_->clearEffects();
     dustEnabled = false;
     physics_->dispose();
     physics_ = std::make_unique<PhysicalWorld>(worldBounds);
-    // What the old level scheduled (seeds, trails, area damage) must not reach the new one.
-    context_.juggler().purge();
     if (data.blocks) {
         for (const BlockEntry& e : *data.blocks) {
             std::unique_ptr<Block> block;
@@ -186,6 +191,7 @@ void SiegeWorld::dispose() {
     disposed_ = true;
     context_.removeFrameListener(this);
     removeAll();
+    level_->end();
     physics_->dispose();
     particleEmitter_.dispose();
     graphics_->removeFromParent(true);

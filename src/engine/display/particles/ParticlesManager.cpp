@@ -35,6 +35,12 @@ void ParticlesManager::update(double deltaTime) {
     }
 }
 
+void ParticlesManager::clear() {
+    for (unsigned i = 0; i < used_; ++i) {
+        if (ring_[i]->alive()) ring_[i]->die();
+    }
+}
+
 void ParticlesManager::dispose() {
     if (disposed_) return;
     disposed_ = true;

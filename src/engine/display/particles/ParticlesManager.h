@@ -28,6 +28,8 @@ public:
                  Particle::Type type = Particle::TYPE_SPLINTER, std::uint32_t color = 0xFFFFFF);
     // Steps every live particle among the slots used so far, in slot order.
     void update(double deltaTime);
+    // Every live particle ends at once and leaves the display; the ring keeps them for reuse.
+    void clear();
     void dispose();
 
     unsigned maxCount() const { return maxCount_; }

@@ -6,6 +6,7 @@
 
 #include "platform/display/Juggler.h"
 #include "platform/host/Random.h"
+#include "siege/graphics/GraphicalWorld.h"
 #include "siege/graphics/WorldArt.h"
 #include "siege/world/ISiegeContext.h"
 #include "siege/world/SiegeObject.h"
@@ -31,11 +32,13 @@ void stopWaiting(SiegeObject& owner) {
     if (Projectile* p = owner.asProjectile()) p->stopWaitingActivation();
 }
 
-// The split's state outlives the fruit: its remaining seeds leave from its last position.
+// The split's state outlives the fruit: its remaining seeds leave from its last position. They
+// belong to the level, and end with it.
 struct Split {
     ISiegeContext* context;
     SiegeObject* fruit;
     Guard fruitAlive;
+    Guard level;
     double x, y, size, direction, force;
     int shot, left;
 };
@@ -51,7 +54,8 @@ void fireSeed(const std::shared_ptr<Split>& s) {
                                            s->y + std::sin(s->direction) * reach);
     placed.physics->addForce(s->direction, s->force * placed.physics->mass());
     if (s->left > 0) {
-        s->context->juggler().delayedCall(SEED_PERIOD, [s] { fireSeed(s); });
+        s->context->juggler().delayedCall(
+            SEED_PERIOD, [s] { fireSeed(s); }, s->level);
     } else if (s->fruitAlive.alive() && !s->fruit->disposed()) {
         s->fruit->die(false, false);
     }
@@ -95,8 +99,11 @@ void SpecialMethods::shootApart(SiegeObject& owner, ISiegeContext& context, Abil
     p.direction = directionTo(owner, x, y);
     p.piecesLeft = p.count;
     const double size = owner.asProjectile() ? owner.asProjectile()->size() : owner.model.dimensions.x;
-    auto split = std::make_shared<Split>(Split{&context, &owner, owner.guard(), owner.x(), owner.y(), size,
-                                               p.direction, p.shootForce, p.shot, std::max(1, p.count)});
+    SiegeWorld* world = context.world();
+    if (!world) return;
+    auto split = std::make_shared<Split>(Split{&context, &owner, owner.guard(), world->levelGuard(),
+                                               owner.x(), owner.y(), size, p.direction, p.shootForce, p.shot,
+                                               std::max(1, p.count)});
     fireSeed(split);
 }
 
@@ -115,7 +122,8 @@ void SpecialMethods::boostTo(SiegeObject& owner, ISiegeContext& context, Ability
     auto marker = WorldArt::image(context, "misc/target_1");
     marker->alignPivot();
     marker->setPosition(static_cast<float>(x), static_cast<float>(y));
-    Image* raw = world->graphics().addChild(marker);
+    // Above everything else of the level, and gone with the level's other effects.
+    Image* raw = world->graphics().addChildToLayer(GraphicalWorld::LAYER_FX_FRONT_ANIMATIONS, marker);
     context.juggler().tween(raw, MARKER_TIME).scale(MARKER_SCALE).alpha(0).ease(Ease::inBack).then([raw] {
         raw->removeFromParent(true);
     });
