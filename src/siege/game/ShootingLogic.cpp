@@ -96,6 +96,8 @@ void ShootingLogic::enable() {
 
 void ShootingLogic::disable() {
     enabled_ = false;
+    // Back to the editor during the wait after the last target: that game ends here.
+    pendingEnd_.reset();
     if (ProjectilesMenu* m = menu()) m->onProjectileSelectedCallback = nullptr;
     context_.input()->removeEventListeners(InputEvent::SLIDE_MONKEY);
     context_.input()->removeEventListeners(InputEvent::RELEASE);

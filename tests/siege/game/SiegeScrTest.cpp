@@ -261,4 +261,22 @@ TEST_F(SiegeScrTest, LeavingHidesTheExitButtonAndFadesToBlackEvenly) {
     EXPECT_EQ(named, "back");
 }
 
+// The crash test's end comes a second of game time after the last banana; leaving for the editor
+// meanwhile takes it along, so the editor is not asked whether to reset the level.
+TEST_F(SiegeScrTest, BackToTheEditorDuringTheEndWaitAsksNothingThere) {
+    open(GameMode::REBUILDING);
+    game.crashTest();
+    game.fire();
+    ui->wait(0.3);
+    game.shooting().score = game.shooting().scoreMax;
+    game.logic().onAllTreasureScored();
+    ui->wait(0.2);
+    ASSERT_TRUE(SiegeScreenStage::shown(game.hud().bBack()));
+    game.hud().bBack()->release();
+    // The editor's clock runs at a twentieth of the speed.
+    ui->wait(25);
+    EXPECT_TRUE(screen->context()->buildMode());
+    EXPECT_EQ(screen->currentPopup(), nullptr);
+}
+
 }  // namespace
