@@ -111,3 +111,26 @@ TEST(SiegeWorldShots, TheSameShotsAndSeedGiveTheSameLevel) {
     const auto second = play();
     EXPECT_EQ(first, second);
 }
+
+TEST(SiegeWorldRecovery, AFailedStepRightAfterALoadKeepsTurnedBlocksTurned) {
+    // The load's own record, and the one after the first good step, both come back here.
+    for (int goodSteps : {0, 1}) {
+        Errors errors;
+        Game g;
+        g.load(tower());
+        g.frames(goodSteps);
+        SiegeObject& plank = *g.world().objects()[2];
+        plank.physics->wake();
+        plank.physics->setVelocity(std::numeric_limits<double>::quiet_NaN(), 0);
+        g.frames(1);
+        ASSERT_TRUE(errors.contains("PHYSICS BROKE BADLY")) << goodSteps;
+        // The posts stand on end; the planks lie flat.
+        const LevelLists level = tower();
+        ASSERT_EQ(g.world().objects().size(), level.blocks->size() + 1);
+        for (std::size_t i = 0; i < level.blocks->size(); ++i) {
+            const SiegeObject& o = *g.world().objects()[i];
+            EXPECT_NEAR(o.physics->rotation(), (*level.blocks)[i].r, 0.01) << goodSteps << " block " << i;
+            EXPECT_NEAR(o.rotation(), (*level.blocks)[i].r, 0.01) << goodSteps << " block " << i;
+        }
+    }
+}

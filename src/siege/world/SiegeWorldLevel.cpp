@@ -133,7 +133,8 @@ void SiegeWorld::loadLevel(const LevelLists& data, bool init) {
                 error(ex.what());
             }
             if (!block) continue;
-            block->physics->setRotation(e.r * Const::COEF_DB_ROTATION);
+            // The cached rotation too: the recovery's first records are taken from it.
+            block->setRotation(e.r * Const::COEF_DB_ROTATION);
             addObject(std::move(block), e.x * Const::COEF_DB_POSITION, e.y * Const::COEF_DB_POSITION);
         }
     } else {
@@ -142,7 +143,7 @@ void SiegeWorld::loadLevel(const LevelLists& data, bool init) {
     if (data.targets) {
         for (const TargetEntry& e : *data.targets) {
             auto target = std::make_unique<Treasure>(context_);
-            target->physics->setRotation(e.r * Const::COEF_DB_ROTATION);
+            target->setRotation(e.r * Const::COEF_DB_ROTATION);
             addObject(std::move(target), e.x * Const::COEF_DB_POSITION, e.y * Const::COEF_DB_POSITION);
         }
         context_.setScoreMax(static_cast<int>(data.targets->size()));
