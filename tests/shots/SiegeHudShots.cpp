@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "shots/Shots.h"
 #include "siege/SiegeScreenStage.h"
+#include "siege/graphics/GraphicalWorld.h"
 #include "siege/world/projectiles/Projectile.h"
+#include "siege/world/projectiles/ProjectileFactory.h"
 
 namespace {
 
@@ -108,6 +111,25 @@ TEST(Shots, SiegeHudPointerAndVignette) {
         ui.wait(0.8);
         g.context().world()->sloMo.enable();
         ui.wait(0.4);
+    });
+}
+
+// The level restarted at a super bomb's blast: no white curtain, no frozen effect, the band at rest.
+TEST(Shots, SiegeHudRestartedAtABlast) {
+    shootHud("siege-hud-restarted", GameMode::SINGLEPLAYER, [](UiStage& ui, SiegeScreenStage& g) {
+        g.user->offsetProjectileSupplyCount(ProjectileFactory::SUPER_BOMB, 1);
+        g.logic().selectProjectile(ProjectileFactory::SUPER_BOMB);
+        g.fire(M_PI * 0.15, 0.3);
+        Sprite& fx = g.world().graphics().layer(GraphicalWorld::LAYER_FX_FRONT_PARTICLES);
+        auto blast = [&fx] {
+            for (int i = 0; i < fx.numChildren(); ++i)
+                if (dynamic_cast<Quad*>(fx.getChildAt(i))) return true;
+            return false;
+        };
+        for (int i = 0; i < 8 * 60 && !blast(); ++i) ui.wait(UiStage::FRAME);
+        EXPECT_TRUE(blast());
+        g.screen->restartInitLevel();
+        ui.wait(1.2);
     });
 }
 
