@@ -61,7 +61,6 @@ public:
     void confirm(const Ticket& ticket);
     // The request ended without a confirmation: its changes go with the next request.
     void release(const Ticket& ticket);
-    bool onItsWay() const { return inFlight_.has_value(); }
 
 private:
     struct InFlight {
