@@ -201,8 +201,7 @@ void AppStart::onUserDataUpdated() {
 }
 
 void AppStart::notLoggedInCallback() {
-    userDataCtrl_->userDataForFarming().userId = 0;
-    userDataCtrl_->setToken(std::string());
+    userDataCtrl_->clearLogin();
     BaseScr* screen = scrCtrl_ ? scrCtrl_->activeScreen() : nullptr;
     if (!screen) return;
     if (Alerto* alert = Alerto::addTo(screen, NOT_LOGGED_IN, NOT_LOGGED_IN_WIDTH))

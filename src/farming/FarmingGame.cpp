@@ -132,10 +132,7 @@ void FarmingGame::endGame() {
 
 void FarmingGame::saveResult() {
     UserDataController& user = context_.userData();
-    if (context_.scoresCurrentGame > user.userData().farmUserHighScore) {
-        user.userDataForFarming().farmUserHighScore = context_.scoresCurrentGame;
-    }
-    // The credit saves the record, and the best score and hall of fame with it.
+    user.farmingBestScore(context_.scoresCurrentGame);
     user.offsetBananas(context_.scoresCurrentGame);
 }
 

@@ -50,7 +50,7 @@ TEST_F(JournalTest, ChangesThatCancelStillGoOnceAndAreGoneAfterARestart) {
     EXPECT_EQ(restarted.toJson(), "{}");
 }
 
-TEST_F(JournalTest, AChangeRidesOnOneRequestAtATime) {
+TEST_F(JournalTest, TheJournalGoesWithOneRequestAtATime) {
     journal.offsetBananas(100);
     journal.offsetProjectileSupplyCount(4, 2);
     const auto first = journal.takeForRequest();
@@ -61,13 +61,10 @@ TEST_F(JournalTest, AChangeRidesOnOneRequestAtATime) {
     // Sent meanwhile: nothing new, so nothing goes.
     EXPECT_FALSE(journal.takeForRequest());
 
-    // Journalled while the first is on its way: only the news goes with the second.
+    // Journalled while the first is on its way: it waits for the first one's answer.
     journal.offsetBananas(-30);
     journal.saveCampaignResult(3, 1);
-    const auto second = journal.takeForRequest();
-    ASSERT_TRUE(second);
-    EXPECT_EQ(json::parse(second->syncData),
-              json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
+    EXPECT_FALSE(journal.takeForRequest());
 
     // Everything stays on disk until it is confirmed.
     EXPECT_EQ(onDisk()["bananas"], 70);
@@ -76,28 +73,58 @@ TEST_F(JournalTest, AChangeRidesOnOneRequestAtATime) {
               json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
     EXPECT_EQ(onDisk(), journal.toVO());
     journal.confirm(*first);  // a second answer to the same request counts nothing twice
+    EXPECT_EQ(json::parse(journal.toJson()),
+              json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
+
+    const auto second = journal.takeForRequest();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(json::parse(second->syncData),
+              json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
     journal.confirm(*second);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(readStorage("un.snc"), "{}");
 }
 
-TEST_F(JournalTest, AnUnconfirmedRequestLeavesItsChangesForALaterOne) {
+TEST_F(JournalTest, AnUnconfirmedRequestLeavesItsChangesForTheNextOne) {
     journal.offsetGems(5);
     journal.unlockProjectile(9);
     const auto lost = journal.takeForRequest();
     ASSERT_TRUE(lost);
     journal.offsetGems(1);
-    const auto other = journal.takeForRequest();
-    ASSERT_TRUE(other);
-    EXPECT_EQ(json::parse(other->syncData), json::parse(R"({"gems":1})"));
+    EXPECT_FALSE(journal.takeForRequest());
 
     journal.release(*lost);
+    journal.confirm(*lost);  // a late answer to a request given up counts nothing
     const auto retry = journal.takeForRequest();
     ASSERT_TRUE(retry);
-    EXPECT_EQ(json::parse(retry->syncData), json::parse(R"({"gems":5,"unlockedProjectiles":[9]})"));
-    journal.confirm(*other);
+    EXPECT_EQ(json::parse(retry->syncData), json::parse(R"({"gems":6,"unlockedProjectiles":[9]})"));
     journal.confirm(*retry);
     EXPECT_TRUE(journal.empty());
+}
+
+// Taking a confirmed request's changes out of the journal: a supply list on either side may be
+// the longer one, and a sum that has come back to 0 since still owes the opposite of what went.
+TEST(JournalContentTest, TakingOutWhatARequestCarriedKeepsEveryLaterSupplyChange) {
+    struct Case {
+        std::vector<int> held, carried;
+        json left;  // "projectileSupplyCount" of what stays, null for nothing
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 5}, {0, 0, -5}},
+        {{0, 0, 0}, {0, 0, 5}, {0, 0, -5}},
+        {{0, 0, 2}, {0, 0, 0, 0, 4}, {0, 0, 2, 0, -4}},
+        {{0, 0, 5, 0, 3}, {0, 0, 5}, {0, 0, 0, 0, 3}},
+        {{0, 0, 5}, {0, 0, 5}, nullptr},
+    };
+    for (const Case& c : cases) {
+        JournalContent held, carried;
+        held.projectileSupplyCount = c.held;
+        carried.projectileSupplyCount = c.carried;
+        held.remove(carried);
+        const json vo = held.toVO();
+        EXPECT_EQ(vo.contains("projectileSupplyCount") ? vo["projectileSupplyCount"] : json(), c.left)
+            << json(c.held) << " less " << json(c.carried);
+    }
 }
 
 TEST_F(JournalTest, StarsImprovedInFlightSurviveTheOlderConfirmation) {

@@ -118,7 +118,7 @@ TEST_F(Farm, TheEndPaysTheScoreAndKeepsOnlyAHigherBest) {
         int bestBefore, score, bestAfter;
     };
     for (const Case& c : {Case{100, 120, 120}, Case{100, 100, 100}, Case{100, 0, 100}}) {
-        user->userDataForFarming().farmUserHighScore = c.bestBefore;
+        user->setUserData({{"farmUserHighScore", c.bestBefore}});
         const int bananas = user->getBananas();
         context->scoresCurrentGame = c.score;
         game->saveResult();

@@ -11,6 +11,10 @@ ServerDataController::ServerDataController(ServerSettings settings, UserDataCont
       token_(userData.userData().token.value_or("")),
       dataLoaderFactory_(settings_.baseUrl, token_, settings_.timeoutSeconds) {}
 
+ServerDataController::~ServerDataController() {
+    if (journalSent_) userData_.unsynchedUserData().release(*journalSent_);
+}
+
 std::string ServerDataController::screenshotUrl(std::int64_t challengeId) const {
     return settings_.baseUrl + "/web/screenshots/" + std::to_string(challengeId) + ".jpg";
 }
@@ -20,17 +24,21 @@ void ServerDataController::loadData(Call call) {
         fetchTokenThen(std::move(call));
         return;
     }
-    // A change rides on one request at a time: this one carries what no request in flight
-    // carries, and gives it back for a later request unless the server confirms it.
+    // The journal goes with one request at a time, and comes back for the next request unless
+    // the server confirms it.
     auto& journal = userData_.unsynchedUserData();
     std::optional<UnsynchronizedUserData::Ticket> ticket;
     if (!call.skipSynch && call.vars) {
         ticket = journal.takeForRequest();
-        if (ticket) call.vars->emplace_back("syncData", ticket->syncData);
+        if (ticket) {
+            call.vars->emplace_back("syncData", ticket->syncData);
+            journalSent_ = ticket;
+        }
     }
     DataLoader::SyncCallback sync = [this, ticket](std::optional<int> syncResult) {
         constexpr int SUCCESS = 1;
         if (!ticket) return;
+        if (journalSent_ && journalSent_->id == ticket->id) journalSent_.reset();
         auto& j = userData_.unsynchedUserData();
         if (syncResult == SUCCESS)
             j.confirm(*ticket);

@@ -17,6 +17,7 @@
 #include "data/server/ServerError.h"
 #include "data/server/ServerSettings.h"
 #include "data/user/LocalShop.h"
+#include "data/user/UnsynchronizedUserData.h"
 #include "platform/core/Lifetime.h"
 
 class UserDataController;
@@ -37,6 +38,9 @@ public:
     ServerDataController(ServerSettings settings, UserDataController& userData);
     ServerDataController(const ServerDataController&) = delete;
     ServerDataController& operator=(const ServerDataController&) = delete;
+    // Gives back the journal that a request of this controller still carries: its answer can no
+    // longer come, and the journal goes with one request at a time.
+    ~ServerDataController();
 
     // Called instead of a caller's failure callback when the server no longer knows the token.
     std::function<void()> notLoggedInCallback;
@@ -121,5 +125,7 @@ private:
     UserDataController& userData_;
     std::string token_;
     DataLoaderFactory dataLoaderFactory_;
+    // What the request on its way carries of the journal, until it is answered.
+    std::optional<UnsynchronizedUserData::Ticket> journalSent_;
     Lifetime life_;
 };

@@ -74,9 +74,15 @@ JournalContent JournalContent::minus(const JournalContent& carried) const {
     rest.gems = addClamped(gems, -static_cast<std::int64_t>(carried.gems));
     rest.farmingGamesCount =
         addClamped(farmingGamesCount, -static_cast<std::int64_t>(carried.farmingGamesCount));
-    for (std::size_t id = 0; id < projectileSupplyCount.size(); ++id) {
-        const int sent = id < carried.projectileSupplyCount.size() ? carried.projectileSupplyCount[id] : 0;
-        const int left = addClamped(projectileSupplyCount[id], -static_cast<std::int64_t>(sent));
+    // Either list may be the longer one: an entry missing from one counts as 0 there, so a change
+    // carried for a weapon whose sum has since come back to 0 leaves its opposite behind.
+    const auto at = [](const std::vector<int>& list, std::size_t id) {
+        return id < list.size() ? list[id] : 0;
+    };
+    const std::size_t ids = std::max(projectileSupplyCount.size(), carried.projectileSupplyCount.size());
+    for (std::size_t id = 0; id < ids; ++id) {
+        const int left = addClamped(at(projectileSupplyCount, id),
+                                    -static_cast<std::int64_t>(at(carried.projectileSupplyCount, id)));
         if (left != 0) {
             rest.projectileSupplyCount.resize(id + 1, 0);
             rest.projectileSupplyCount[id] = left;

@@ -1,7 +1,7 @@
 #pragma once
 // The changes that the change journal holds: sums of balance and supply changes, unlocks, better
 // campaign stars and the push settings. The journal keeps one for everything not yet confirmed
-// and one for each request on its way.
+// and one for the request on its way.
 
 #include <cstdint>
 #include <optional>
@@ -37,8 +37,9 @@ struct JournalContent {
     // Takes only keys of a fitting type.
     void updateFromVO(const nlohmann::json& object);
 
-    // What this holds beyond what `carried` holds: sums less the carried sums, unlocks and
-    // stars not among the carried ones, push settings that differ from the carried ones.
+    // What this holds beyond what `carried` holds: sums less the carried sums (which may leave a
+    // sum below 0, or one for a weapon this holds nothing of), unlocks and stars not among the
+    // carried ones, push settings that differ from the carried ones.
     JournalContent minus(const JournalContent& carried) const;
     // Takes out what a confirmed request carried; later changes stay.
     void remove(const JournalContent& confirmed);

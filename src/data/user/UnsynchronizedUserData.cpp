@@ -26,8 +26,8 @@ void UnsynchronizedUserData::purge() {
     content_ = {};
     empty_ = true;
     unsent_ = false;
-    // What requests in flight carried is gone with the rest; their answers change nothing now.
-    tickets_.clear();
+    // What the request on its way carried is gone with the rest; its answer changes nothing now.
+    inFlight_.reset();
     save();
 }
 
@@ -106,55 +106,26 @@ std::string UnsynchronizedUserData::toJson() const {
     return toVO().dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-JournalContent UnsynchronizedUserData::carriedTotal() const {
-    JournalContent total;
-    for (const InFlight& ticket : tickets_) {
-        const JournalContent& c = ticket.carried;
-        total.bananas = JsonRead::addClamped(total.bananas, c.bananas);
-        total.gems = JsonRead::addClamped(total.gems, c.gems);
-        total.farmingGamesCount = JsonRead::addClamped(total.farmingGamesCount, c.farmingGamesCount);
-        if (c.projectileSupplyCount.size() > total.projectileSupplyCount.size())
-            total.projectileSupplyCount.resize(c.projectileSupplyCount.size(), 0);
-        for (std::size_t id = 0; id < c.projectileSupplyCount.size(); ++id)
-            total.projectileSupplyCount[id] =
-                JsonRead::addClamped(total.projectileSupplyCount[id], c.projectileSupplyCount[id]);
-        total.campaignResults.insert(total.campaignResults.end(), c.campaignResults.begin(),
-                                     c.campaignResults.end());
-        total.unlockedProjectiles.insert(total.unlockedProjectiles.end(), c.unlockedProjectiles.begin(),
-                                         c.unlockedProjectiles.end());
-        if (c.pushID) total.pushID = c.pushID;
-        if (c.os) total.os = c.os;
-        if (c.pushEnabled != -1) total.pushEnabled = c.pushEnabled;
-    }
-    return total;
-}
-
 std::optional<UnsynchronizedUserData::Ticket> UnsynchronizedUserData::takeForRequest() {
-    if (empty_ || !unsent_) return std::nullopt;
-    JournalContent carried = content_.minus(carriedTotal());
+    if (empty_ || !unsent_ || inFlight_) return std::nullopt;
     unsent_ = false;
-    Ticket ticket{nextTicket_++, carried.toVO().dump(-1, ' ', false, json::error_handler_t::replace)};
-    tickets_.push_back({ticket.id, std::move(carried)});
+    Ticket ticket{nextTicket_++, content_.toVO().dump(-1, ' ', false, json::error_handler_t::replace)};
+    inFlight_ = InFlight{ticket.id, content_};
     Log::print("\nSynching data with server: \n\n" + ticket.syncData + "\n", Log::CND_SYNCHING);
     return ticket;
 }
 
 void UnsynchronizedUserData::confirm(const Ticket& ticket) {
-    const auto found =
-        std::find_if(tickets_.begin(), tickets_.end(), [&](const InFlight& t) { return t.id == ticket.id; });
-    if (found == tickets_.end()) return;  // purged meanwhile, or confirmed already
-    const JournalContent carried = std::move(found->carried);
-    tickets_.erase(found);
-    content_.remove(carried);
+    if (!carries(ticket)) return;  // purged meanwhile, or confirmed already
+    content_.remove(inFlight_->carried);
+    inFlight_.reset();
     // Nothing left and nothing journalled since: the journal is empty again.
-    if (content_.unset() && !unsent_ && tickets_.empty()) empty_ = true;
+    if (content_.unset() && !unsent_) empty_ = true;
     save();
 }
 
 void UnsynchronizedUserData::release(const Ticket& ticket) {
-    const auto found =
-        std::find_if(tickets_.begin(), tickets_.end(), [&](const InFlight& t) { return t.id == ticket.id; });
-    if (found == tickets_.end()) return;
-    tickets_.erase(found);
+    if (!carries(ticket)) return;
+    inFlight_.reset();
     unsent_ = true;
 }

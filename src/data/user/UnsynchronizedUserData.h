@@ -3,17 +3,19 @@
 // as sums of differences, never balances. It saves itself to "un.snc" after every change, or
 // hands the save to its owner, who keeps it together with the record it belongs to.
 //
-// A change rides on one request at a time. takeForRequest() hands the changes that no request
-// is carrying to one request and marks them in flight; a request sent meanwhile carries only
-// what came after, or nothing. A confirmed request takes its changes out; a request that ends
-// unconfirmed releases them for a later one. Until confirmed, everything stays in the file.
+// One request carries the journal at a time. takeForRequest() hands everything the journal
+// holds to one request; requests sent while it is on its way carry nothing, and the changes made
+// meanwhile wait for its answer. So the server learns the changes in the order they were made,
+// whatever order the replies come in: its balances pass through the same values as the
+// player's, never below 0, and a later best score or setting is never overwritten by an older
+// one that arrived late. A confirmed request takes its changes out; a request that ends
+// unconfirmed gives them back for the next one. Until confirmed, everything stays in the file.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,13 +53,14 @@ public:
     nlohmann::json toVO() const { return content_.toVO(); }
     std::string toJson() const;
 
-    // None when the journal is empty or every change is already on a request in flight.
+    // None when the journal is empty, holds nothing new since the last request, or is on its way
+    // with another request.
     std::optional<Ticket> takeForRequest();
-    // The server accepted what the ticket carried ("syncResult" 1).
+    // The server accepted what the ticket carried ("syncResult" 1). A second answer, or one for
+    // a request of before a purge, changes nothing.
     void confirm(const Ticket& ticket);
-    // The request ended without a confirmation: its changes go with a later request.
+    // The request ended without a confirmation: its changes go with the next request.
     void release(const Ticket& ticket);
-    std::size_t inFlight() const { return tickets_.size(); }
 
 private:
     struct InFlight {
@@ -66,13 +69,13 @@ private:
     };
     void changed();
     void save() const;
-    JournalContent carriedTotal() const;
+    bool carries(const Ticket& ticket) const { return inFlight_ && inFlight_->id == ticket.id; }
 
     JournalContent content_;
     bool empty_ = true;
-    // Changes that no request in flight carries.
+    // Changes that the request on its way, if any, does not carry.
     bool unsent_ = false;
-    std::vector<InFlight> tickets_;
+    std::optional<InFlight> inFlight_;
     std::uint64_t nextTicket_ = 1;
     std::function<void()> saver_;
 };

@@ -91,3 +91,14 @@ void UserDataController::farmingDouble(bool owned) {
     userData_.userDoubleFarming = owned;
     saveAndNotify();
 }
+
+void UserDataController::farmingBestScore(int score) {
+    if (score <= userData_.farmUserHighScore) return;
+    userData_.farmUserHighScore = score;
+    saveAndNotify();
+}
+
+void UserDataController::farmingHallOfFame(std::vector<FarmingHighscoreDataModel> rows) {
+    userData_.farmHighScore = std::move(rows);
+    saveAndNotify();
+}

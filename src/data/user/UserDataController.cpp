@@ -107,6 +107,11 @@ void UserDataController::setToken(std::optional<std::string> token) {
     saveAndNotify();
 }
 
+void UserDataController::clearLogin() {
+    userData_.userId = 0;
+    setToken(std::string());
+}
+
 void UserDataController::setUserData(const json& object) {
     if (!object.is_object()) return;
     userData_.updateFromVO(object);

@@ -63,14 +63,14 @@ public:
     int temporaryBananasOffset = 0;
 
     const UserDataModel& userData() const { return userData_; }
-    // For the fields the farming game writes itself (its scores); they reach "u.r" with the next save.
-    UserDataModel& userDataForFarming() { return userData_; }
     UnsynchronizedUserData& unsynchedUserData() { return journal_; }
     const UnsynchronizedUserData& unsynchedUserData() const { return journal_; }
     UserPreferences& preferences() { return preferences_; }
 
     bool isLoggedIn() const;
     void setToken(std::optional<std::string> token);
+    // The server no longer knows the player's token: no user id and an empty token, saved once.
+    void clearLogin();
     // Merges a server's user object; null and non-objects are ignored. Not journalled.
     void setUserData(const nlohmann::json& object);
     void resetUserData();
@@ -110,6 +110,10 @@ public:
     bool farminfDailyReward();
     bool farmingPlay();
     void farmingDouble(bool owned);
+    // A farming score above the personal best becomes it; save. Not journalled.
+    void farmingBestScore(int score);
+    // The hall of fame with the rows of a game that entered it; save. Not journalled.
+    void farmingHallOfFame(std::vector<FarmingHighscoreDataModel> rows);
 
     // Writes "p.r", "u.r", "un.snc" and the tokens, then notifies.
     void saveAndNotify();

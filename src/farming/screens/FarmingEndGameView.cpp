@@ -115,7 +115,7 @@ void FarmingEndGameView::build() {
 void FarmingEndGameView::init() {
     if (!built_ && stage()) build();
     UserDataController& user = context_.userData();
-    UserDataModel& record = user.userDataForFarming();
+    const UserDataModel& record = user.userData();
     score_ = context_.scoresCurrentGame;
 
     if (score_ > record.farmUserHighScore) {
@@ -142,7 +142,9 @@ void FarmingEndGameView::init() {
     gamesLine_->setX((frameW_ - gamesLine_->width()) / 2);
     gamesLine_->setAlpha(0);
 
-    const auto entered = enterHallOfFame(record.farmHighScore, score_);
+    std::vector<FarmingHighscoreDataModel> hall = record.farmHighScore;
+    const auto entered = enterHallOfFame(hall, score_);
+    if (entered) user.farmingHallOfFame(std::move(hall));
     for (std::size_t i = 0; i < record.farmHighScore.size(); ++i) {
         auto row = std::make_shared<FarmHighscoreItem>(frameW_ - 4 * offset_);
         row->data = record.farmHighScore[i];

@@ -151,9 +151,13 @@ void FarmingScr::showEndGame() {
     view->on(
         ScreenIds::BACK, [this] { dispatchEventWith(ScreenIds::BACK); }, guard());
     endView_ = addChild(std::move(view));
-    // The view reads the record as it stood before this game paid.
-    endView_->init();
-    game_->saveResult();
+    // The view reads the record as it stood before this game paid. The hall of fame, the best
+    // score and the credit are one change of the record, saved together.
+    {
+        const UserDataController::Change result(context_->userData());
+        endView_->init();
+        game_->saveResult();
+    }
     endView_->setVisible(true);
 }
 

@@ -102,7 +102,7 @@ TEST_F(ServerTest, JournalIsClearedWhenConfirmedAndKeptWhenNot) {
     EXPECT_EQ(serverUser("journalist").bananas, 1050);
 }
 
-TEST_F(ServerTest, ChangesRideOnOneRequestAtATime) {
+TEST_F(ServerTest, TheJournalGoesWithOneRequestAtATime) {
     registerPlayer("twice");
     server.clearRequests();
     user->offsetBananas(100);
@@ -113,14 +113,74 @@ TEST_F(ServerTest, ChangesRideOnOneRequestAtATime) {
     user->offsetGems(3);  // journalled while the first request is on its way
     client->challengesGetPublicList(onResult(second), onFail(second));
     ASSERT_TRUE(runUntil([&] { return first.done() && second.done(); }));
+    EXPECT_EQ(user->unsynchedUserData().toJson(), R"({"gems":3})") << "the gems wait for the next request";
+    Outcome third;
+    client->challengesGetPersonalList(onResult(third), onFail(third));
+    waitFor(third);
 
     const auto seen = server.requests();
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].fields.at("syncData"), R"({"bananas":100})");
-    EXPECT_EQ(seen[1].fields.at("syncData"), R"({"gems":3})") << "only what no request in flight carries";
+    EXPECT_FALSE(seen[1].fields.count("syncData")) << "nothing goes while the journal is on its way";
+    EXPECT_EQ(seen[2].fields.at("syncData"), R"({"gems":3})");
     EXPECT_EQ(serverUser("twice").bananas, 1100) << "counted once";
     EXPECT_EQ(serverUser("twice").gems, 33);
     EXPECT_TRUE(user->unsynchedUserData().empty());
+}
+
+// Shots bought and fired around two requests whose replies cross: the slow one went first with
+// the journal, the fast one after it, and the fast one is answered first. Whichever of the two
+// changes came first, the server ends with the shots the player holds and every banana paid.
+TEST_F(ServerTest, ShotsBoughtAndFiredWhileRepliesCrossEndTheSameOnBothSides) {
+    constexpr int WOOD = 2, PRICE = 500, EARNED = 120;
+    enum class First { buy, fire };
+    for (const First first : {First::buy, First::fire}) {
+        SCOPED_TRACE(first == First::buy ? "bought, then fired" : "fired, then bought");
+        const std::string name = first == First::buy ? "buyer" : "shooter";
+        const auto sync = [&] {
+            Outcome o;
+            client->challengesGetPersonalList(onResult(o), onFail(o));
+            waitFor(o);
+        };
+        registerPlayer(name);
+        user->offsetProjectileSupplyCount(WOOD, 5 - user->getProjectileSupplyCount(WOOD));
+        sync();
+        ASSERT_TRUE(user->unsynchedUserData().empty());
+        ASSERT_EQ(serverUser(name).projectileSupplyCount.at(WOOD), 5);
+        const int bananas = user->getBananas();
+
+        const auto buy = [&] {
+            const UserDataController::Change purchase(*user);
+            user->offsetBananas(-PRICE);
+            user->offsetProjectileSupplyCount(WOOD, 5);
+        };
+        const auto fire = [&] {
+            for (int shot = 0; shot < 5; ++shot) user->offsetProjectileSupplyCount(WOOD, -1);
+        };
+
+        server.clearRequests();
+        first == First::buy ? buy() : fire();
+        server.inject(Fault::delay, 1, std::chrono::milliseconds(500));
+        Outcome slow, fast;
+        client->challengesGetPersonalList(onResult(slow), onFail(slow));
+        ASSERT_TRUE(runUntil([&] { return server.requests().size() == 1; }));
+        user->offsetBananas(EARNED);
+        client->challengesGetPublicList(onResult(fast), onFail(fast));
+        first == First::buy ? fire() : buy();
+        ASSERT_TRUE(runUntil([&] { return fast.done(); }));
+        EXPECT_FALSE(slow.done()) << "the fast reply comes first";
+        ASSERT_TRUE(runUntil([&] { return slow.done(); }));
+
+        // What the crossing left in the journal goes with the next request.
+        sync();
+        EXPECT_TRUE(user->unsynchedUserData().empty()) << user->unsynchedUserData().toJson();
+        EXPECT_EQ(user->getProjectileSupplyCount(WOOD), 5);
+        EXPECT_EQ(serverUser(name).projectileSupplyCount.at(WOOD), 5);
+        EXPECT_EQ(user->getBananas(), bananas - PRICE + EARNED);
+        EXPECT_EQ(serverUser(name).bananas, bananas - PRICE + EARNED);
+        user->resetUserData();
+        client = makeClient();
+    }
 }
 
 TEST_F(ServerTest, CallsCarryTheirVariablesAndTheJournalWhereTheyMay) {

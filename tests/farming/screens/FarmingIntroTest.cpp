@@ -105,7 +105,7 @@ TEST_F(FarmingIntroTest, DoubleFarmingIsOfferedUntilBoughtAndTheOfferTurnsWhenTh
     EXPECT_EQ(intro->doubleFarmingText()->text(), "Get twice as many\nbananas while farming.\nForever!");
 
     ui->tap(*intro->priceButton());
-    user->userDataForFarming().userDoubleFarming = true;
+    user->farmingDouble(true);
     opener.closeDialog();
     EXPECT_EQ(intro->priceButton(), nullptr);
     EXPECT_EQ(intro->doubleFarmingText()->text(),

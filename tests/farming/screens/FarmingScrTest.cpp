@@ -38,7 +38,9 @@ TEST_F(FarmingScreenTest, TouchesScoreAndTheThirdMissEndsOnTheEndViewThatPays) {
     EXPECT_EQ(screen->helpView(), nullptr);
     ASSERT_TRUE(game().gameRunning());
     // Any score reaches the last row of the hall of fame.
-    user->userDataForFarming().farmHighScore.back().score = 1;
+    auto rows = user->userData().farmHighScore;
+    rows.back().score = 1;
+    user->farmingHallOfFame(std::move(rows));
     const int bananas = user->getBananas();
 
     harvestAt(*game().bananas()[0], 0.57f);
