@@ -100,7 +100,7 @@ bool setUpPlayer(World& w) {
 bool mainMenu(World& w) { return setUpPlayer(w); }
 
 bool map(World& w) {
-    if (!mainMenu(w) || !tapWhenShown(w, "play") || !shown(w, "level1")) return false;
+    if (!mainMenu(w) || !tapWhenShown(w, "play") || !shown(w, "campaignMap")) return false;
     w.game->wait(1.5);
     tapAway(w);
     while (w.game->find("No")) w.game->tap("No").wait(0.6);
@@ -124,7 +124,8 @@ bool shop(World& w) {
 }
 
 bool siege(World& w) {
-    const std::string level = w.advanced ? "level3" : "level1";
+    // The first level, or the advanced player's next one.
+    const std::string level = w.advanced ? "level" + std::to_string(ADVANCED_LEVELS + 1) : "level1";
     if (!map(w) || !tapWhenShown(w, level)) return false;
     SiegeVisit::waitForGame(*w.game);
     if (!SiegeVisit::activeSiege() || !SiegeVisit::activeSiege()->gameStarted()) return false;
@@ -208,10 +209,10 @@ std::vector<State> all() {
             return shown(w, "BANANA PACKS");
         });
         add("siege", siege);
-        add("siege.pause", [](World& w) {
+        add("siege.exit-question", [](World& w) {
             if (!siege(w)) return false;
             w.game->pressBack();
-            return shown(w, "pauseMenu");
+            return shown(w, "OK");
         });
         add("siege.weapons-menu", [](World& w) { return siege(w) && tapWhenShown(w, "projectilesMenuPad"); });
         add("siege.shop", [](World& w) {
@@ -250,13 +251,13 @@ std::vector<State> all() {
         }
         if (k.advanced) {
             add("map.build-popup", [](World& w) {
-                if (!map(w) || !tapWhenShown(w, "buildButton")) return false;
+                if (!map(w) || !tapWhenShown(w, "page1") || !tapWhenShown(w, "buildButton")) return false;
                 w.game->wait(1.2);
                 tapAway(w);
                 return tapWhenShown(w, "level4") && shown(w, "Edit");
             });
             auto editor = [](World& w) {
-                if (!map(w) || !tapWhenShown(w, "buildButton")) return false;
+                if (!map(w) || !tapWhenShown(w, "page1") || !tapWhenShown(w, "buildButton")) return false;
                 w.game->wait(1.2);
                 tapAway(w);
                 if (!tapWhenShown(w, "level4") || !tapWhenShown(w, "Edit")) return false;
@@ -271,12 +272,9 @@ std::vector<State> all() {
                 tapAway(w);
                 return shown(w, "buttonSave");
             });
-            add("siege.weapon-question", [](World& w) {
-                if (!siege(w) || !tapWhenShown(w, "projectilesMenuPad")) return false;
-                return tapWhenShown(w, "projectile8") && shown(w, "OK");
-            });
         }
-        if (k.online) {
+        // The multiplayer screens open once the campaign is far enough on.
+        if (k.online && k.advanced) {
             auto screen = [](std::string_view id, const char* waitFor) {
                 return [id, waitFor](World& w) {
                     if (!mainMenu(w)) return false;
@@ -294,7 +292,7 @@ std::vector<State> all() {
             add("choose-opponent", screen(ScreenIds::CHOOSE_OPPONENT, "opponents"));
             add("new-challenge", screen(ScreenIds::NEW_CHALLENGE_SCREEN, "betStepper"));
             add("public-room", screen(ScreenIds::PUBLIC_ROOM_SCREEN, "publicGamesList"));
-            add("gifts", screen(ScreenIds::GIFTS_SCREEN, "giftsList"));
+            add("gifts", screen(ScreenIds::GIFTS_SCREEN, "Send gift"));
         }
         if (!k.advanced && !k.online) {
             add("login",
@@ -335,7 +333,7 @@ const std::vector<State>& states() {
                              tapWhenShown(w, "registerBtn") && shown(w, "passwordConfirmInput");
                   }};
         s.push_back(reg);
-        State video{"mainmenu.video@new.online", true, false, {}, [](World& w) {
+        State video{"mainmenu.video@advanced.online", true, true, {}, [](World& w) {
                         if (!setUpPlayer(w) || !tapWhenShown(w, "freeVideo") || !tapWhenShown(w, "Yes"))
                             return false;
                         w.game->wait(1);

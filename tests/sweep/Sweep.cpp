@@ -294,7 +294,10 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     w->game = std::make_unique<Game>(o);
     const std::size_t faults = sweepFaults().size();
     if (!state.reach(*w) || sweepFaults().size() != faults) {
-        sweepFaults().push_back("the state " + state.name + " was not reached");
+        std::string texts;
+        for (const std::string& t : w->game->visibleTexts()) texts += " \"" + clean(t) + "\"";
+        sweepFaults().push_back("the state " + state.name + " was not reached; on " +
+                                ctx().scrCtrl->activeScreenID() + " showing" + texts.substr(0, 300));
         return nullptr;
     }
     Invariants::Options settleOptions;
