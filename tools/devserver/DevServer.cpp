@@ -23,12 +23,16 @@ struct DevServer::Impl {
         if (request.method == "POST") {
             for (const auto& [name, value] : decodeForm(body)) fields[name] = value;
         }
+        const auto arrived = std::chrono::steady_clock::now();
+        int number = 0;
         {
             std::lock_guard lock(owner.mutex_);
             owner.seen_.push_back({request.method, request.path, fields});
+            number = ++owner.requestCount_;
         }
         if (owner.takeHold(request.path)) {
-            serveHeld(owner, request, fields, response);
+            const Planned outcome = serveHeld(owner, request, fields, number, response);
+            owner.noteDelivery(number, true, outcome, request.path, fields, arrived);
             return;
         }
         const auto fault = owner.nextFault();
@@ -39,17 +43,20 @@ struct DevServer::Impl {
         // A broken or failed answer comes from before the game: the game never sees that request.
         if (fault && (fault->fault == Fault::drop || fault->fault == Fault::error500 || fault->body)) {
             send(Answer{}, *fault, response);
+            owner.noteDelivery(number, false, *fault, request.path, fields, arrived);
             return;
         }
-        send(owner.answer(request.method, request.path, fields), fault.value_or(Planned{}), response);
+        const Planned plan = fault.value_or(Planned{});
+        send(owner.answer(request.method, request.path, fields, number), plan, response);
+        owner.noteDelivery(number, true, plan, request.path, fields, arrived);
     }
 
     // The game carries the request out now; the reply waits for its release, or for the end.
-    static void serveHeld(DevServer& owner, const httplib::Request& request, const Form& fields,
-                          httplib::Response& response) {
+    static Planned serveHeld(DevServer& owner, const httplib::Request& request, const Form& fields,
+                             int number, httplib::Response& response) {
         const auto held = std::make_shared<Held>();
         held->path = request.path;
-        const Answer a = owner.answer(request.method, request.path, fields);
+        const Answer a = owner.answer(request.method, request.path, fields, number);
         {
             std::unique_lock lock(owner.mutex_);
             owner.held_.push_back(held);
@@ -60,6 +67,7 @@ struct DevServer::Impl {
             }
         }
         send(a, held->outcome, response);
+        return held->outcome;
     }
 
     // The answer as it goes on the wire, after what the plan does to it.
@@ -232,7 +240,24 @@ void DevServer::clearRequests() {
     seen_.clear();
 }
 
-DevServer::Answer DevServer::answer(const std::string& method, const std::string& path, const Form& fields) {
+void DevServer::noteDelivery(int request, bool carriedOut, const Planned& plan, const std::string& path,
+                             const Form& fields, std::chrono::steady_clock::time_point arrived) {
+    // Whether the bytes that went out say that the journal was taken.
+    bool confirms = true;
+    if (plan.body) {
+        const auto reply = parseObject(*plan.body);
+        confirms = reply && intAt(*reply, "syncResult") == 1;
+    } else if (plan.fault != Fault::delay) {
+        confirms = false;
+    }
+    const bool late = std::chrono::steady_clock::now() - arrived > GAME_TIMEOUT;
+    std::lock_guard lock(mutex_);
+    if (carriedOut && (!confirms || late)) world_.replyLost(request);
+    if (!carriedOut && confirms && !late) world_.replyConfirmedUnapplied(request, path, fields);
+}
+
+DevServer::Answer DevServer::answer(const std::string& method, const std::string& path, const Form& fields,
+                                    int request) {
     std::lock_guard lock(mutex_);
     if (path.starts_with(SCREENSHOTS) && method == "GET") {
         const std::string name = path.substr(SCREENSHOTS.size());
@@ -248,7 +273,7 @@ DevServer::Answer DevServer::answer(const std::string& method, const std::string
         return {404, R"({"error":{"message":"Unknown path"}})"};
     }
     if (method == "POST") {
-        if (auto reply = world_.handle(path, fields)) return {200, reply->envelope()};
+        if (auto reply = world_.handle(path, fields, request)) return {200, reply->envelope()};
     }
     return {404, "Not Found", "text/plain"};
 }

@@ -26,6 +26,8 @@ public:
     // Where the Graph requests are answered, below the server's address.
     static constexpr std::string_view GRAPH_PREFIX = "/graph";
     static constexpr std::string_view SCREENSHOTS = "/web/screenshots/";
+    // How long the game waits for a reply; one that takes longer reaches nobody.
+    static constexpr std::chrono::seconds GAME_TIMEOUT{15};
 
     enum class Fault {
         delay,     // answers after the given time
@@ -112,7 +114,10 @@ private:
     };
     struct Impl;
 
-    Answer answer(const std::string& method, const std::string& path, const Form& fields);
+    Answer answer(const std::string& method, const std::string& path, const Form& fields, int request);
+    // Tells the ledger when the game cannot know what became of a request's journal.
+    void noteDelivery(int request, bool carriedOut, const Planned& plan, const std::string& path,
+                      const Form& fields, std::chrono::steady_clock::time_point arrived);
     std::optional<Planned> nextFault();
     bool takeHold(const std::string& path);
     void releaseWith(std::size_t index, Planned outcome);
@@ -127,6 +132,7 @@ private:
     std::deque<Planned> faults_;
     std::deque<Hold> holds_;
     std::deque<std::shared_ptr<Held>> held_;
+    int requestCount_ = 0;
     std::vector<Seen> seen_;
 };
 
