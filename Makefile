@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots campaign monkey tidy devserver savecheck fuzz format format-check setup clean
+.PHONY: play test build debug bench shots campaign sweep monkey tidy devserver savecheck fuzz format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -36,6 +36,12 @@ shots: build
 # Every campaign level won in order by touches in the real game.
 campaign: build
 	./build/release/tests/tarvolin-campaign
+
+# Every action of every settled state with second inputs in its window and its replies held,
+# failed and swapped, in 8 processes: make sweep SWEEP_ARGS="--every 40" runs a share of it.
+SWEEP_PROCS ?= 8
+sweep: build
+	@tests/sweep/run $(SWEEP_PROCS) -- $(SWEEP_ARGS)
 
 # The real game played at random under the sanitizers, one seed after another:
 # make monkey SEEDS="1 2 3" FRAMES=20000
