@@ -43,12 +43,17 @@ SWEEP_PROCS ?= 8
 sweep: build
 	@tests/sweep/run $(SWEEP_PROCS) -- $(SWEEP_ARGS)
 
-# The real game played at random under the sanitizers, one seed after another:
-# make monkey SEEDS="1 2 3" FRAMES=20000
+# The real game played at random under the sanitizers, one seed after another, offline and then
+# logged in against the stand-in server with faults: make monkey SEEDS="1 2 3" FRAMES=20000.
+# The long run: make monkey SEEDS="$$(seq 1 40)" FRAMES=100000 MONKEY_ARGS=--go-on
 SEEDS ?= 1 2 3
 FRAMES ?= 20000
+MODES ?= offline online
+MONKEY_ARGS ?=
 monkey: debug
-	@for seed in $(SEEDS); do build/sanitize/monkey --seed $$seed --frames $(FRAMES) || exit 1; done
+	@for mode in $(MODES); do for seed in $(SEEDS); do \
+		build/sanitize/monkey --seed $$seed --frames $(FRAMES) $$([ $$mode = online ] && echo --online) $(MONKEY_ARGS) || exit 1; \
+	done; done
 
 # clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code; any
 # finding fails (.clang-tidy makes every warning an error). It installs clang-16 and clang-tidy-16
