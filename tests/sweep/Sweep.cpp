@@ -541,8 +541,10 @@ int main(int argc, char** argv) {
     std::set<std::string> actions;
     long ran = 0, failed = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
+        // Every Nth variant of the plan, shared out in turn among the shards.
+        const auto n = static_cast<std::size_t>(every);
         if (only.empty() &&
-            (i % static_cast<std::size_t>(shards) != static_cast<std::size_t>(shard) || i % every != 0))
+            (i % n != 0 || (i / n) % static_cast<std::size_t>(shards) != static_cast<std::size_t>(shard)))
             continue;
         const auto k = VariantKey::parse(keys[i]);
         if (!k) {
