@@ -1,5 +1,5 @@
 # Thin front to CMake. `make play` and `make test` are the two commands a newcomer needs.
-.PHONY: play test build debug bench shots campaign monkey tidy devserver savecheck fuzz format format-check setup clean
+.PHONY: play test build debug bench shots campaign sweep monkey tidy devserver savecheck fuzz format format-check setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -37,12 +37,23 @@ shots: build
 campaign: build
 	./build/release/tests/tarvolin-campaign
 
-# The real game played at random under the sanitizers, one seed after another:
-# make monkey SEEDS="1 2 3" FRAMES=20000
+# Every action of every settled state with second inputs in its window and its replies held,
+# failed and swapped, in 8 processes: make sweep SWEEP_ARGS="--every 40" runs a share of it.
+SWEEP_PROCS ?= 8
+sweep: build
+	@tests/sweep/run $(SWEEP_PROCS) -- $(SWEEP_ARGS)
+
+# The real game played at random under the sanitizers, one seed after another, offline and then
+# logged in against the stand-in server with faults: make monkey SEEDS="1 2 3" FRAMES=20000.
+# The long run: make monkey SEEDS="$$(seq 1 40)" FRAMES=100000 MONKEY_ARGS=--go-on
 SEEDS ?= 1 2 3
 FRAMES ?= 20000
+MODES ?= offline online
+MONKEY_ARGS ?=
 monkey: debug
-	@for seed in $(SEEDS); do build/sanitize/monkey --seed $$seed --frames $(FRAMES) || exit 1; done
+	@for mode in $(MODES); do for seed in $(SEEDS); do \
+		build/sanitize/monkey --seed $$seed --frames $(FRAMES) $$([ $$mode = online ] && echo --online) $(MONKEY_ARGS) || exit 1; \
+	done; done
 
 # clang-tidy's bug-prone and performance checks (.clang-tidy) over the project's own code; any
 # finding fails (.clang-tidy makes every warning an error). It installs clang-16 and clang-tidy-16

@@ -19,6 +19,7 @@
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
+#include "support/Ledger.h"
 #include "support/Online.h"
 #include "ui/screen/ScreenController.h"
 
@@ -86,6 +87,14 @@ protected:
         OnlineWorld::pump(
             *game, [&] { return ctx().userDataCtrl->getBananas() == online.bananasOf(userId); }, 5);
         EXPECT_EQ(ctx().userDataCtrl->getBananas(), online.bananasOf(userId));
+    }
+
+    // Once the replies have come and the journal has gone to the server, the player's record is
+    // the server's and the server's ledger shows nothing counted twice or lost.
+    void expectLedgerHolds(int userId) {
+        const auto& journal = ctx().userDataCtrl->unsynchedUserData();
+        EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return journal.inFlight() == 0 && journal.empty(); }));
+        EXPECT_EQ(Ledger::check(online.server, userId), std::vector<std::string>{});
     }
 
     SiegeScr* siege() const { return dynamic_cast<SiegeScr*>(ctx().scrCtrl->activeScreen()); }

@@ -122,6 +122,7 @@ TEST_F(PrivateChallengeJourney, FromTheBetToBothResultsAndTheBonus) {
                       [&] { return online.server.requests("/challenge/getPersonalList").size() >= 4; });
     expectBananasAgree(ana);
     EXPECT_EQ(online.bananasOf(ana), 2000 - bet - 200 + bonus);
+    expectLedgerHolds(ana);
 }
 
 }  // namespace

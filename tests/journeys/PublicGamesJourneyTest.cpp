@@ -128,6 +128,7 @@ TEST_F(PublicGamesJourney, LostTriedAgainBeatenThenReactivatedAndDeletedByItsPub
     expectBananasAgree(me);
     // No view is reported after another player's public game.
     EXPECT_TRUE(online.server.requests("/challenge/view").empty());
+    expectLedgerHolds(me);
 
     play(ana);
     ctx().scrCtrl->showScreen(ScreenIds::MULTIPLAYER_SCREEN);
@@ -161,6 +162,7 @@ TEST_F(PublicGamesJourney, LostTriedAgainBeatenThenReactivatedAndDeletedByItsPub
     expectBananasAgree(ana);
     tapToContinue();
     EXPECT_TRUE(shows(ChallengesMenuScr::EMPTY_TEXT));
+    expectLedgerHolds(ana);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ GameReply DevWorld::challengeCreate(Call& call) {
     if (sender.bananas < c.bet) return GameReply::refuse({Code::BET_NOT_COVERED});
     sender.bananas -= c.bet;
     const int id = addChallenge(c);
+    record(sender, Cause::bet, Side::sender, id);
     if (const auto picture = decodeBase64(field(call.form, "screenshot")); picture && !picture->empty())
         screenshots[id] = *picture;
     return GameReply::ok({{"challengeId", id}, {"userData", sender.toJson()}});
@@ -171,6 +172,7 @@ GameReply DevWorld::challengeAccept(Call& call) {
     DevUser& receiver = users_[call.userId];
     if (receiver.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
     receiver.bananas -= c->bet;
+    record(receiver, Cause::bet, Side::receiver, c->id);
     c->accepted = true;
     return GameReply::ok({{"userData", receiver.toJson()}});
 }
@@ -186,7 +188,10 @@ GameReply DevWorld::challengeDecline(Call& call) {
 void DevWorld::settlePrivate(DevChallenge& c) {
     if (c.senderResult.is_null() || c.receiverResult.is_null()) return;
     const int winner = beats(c.receiverResult, c.senderResult) ? c.receiverId : c.senderId;
-    if (DevUser* u = user(winner)) u->bananas += 2 * c.bet;
+    if (DevUser* u = user(winner)) {
+        u->bananas += 2 * c.bet;
+        record(*u, Cause::win, winner == c.senderId ? Side::sender : Side::receiver, c.id);
+    }
 }
 
 GameReply DevWorld::challengeFinish(Call& call) {
@@ -210,6 +215,7 @@ GameReply DevWorld::challengeFinish(Call& call) {
     ++c->newPlayed;
     if (c->receiverId == 0 && beats(*result, c->senderResult)) {
         player.bananas += 2 * c->bet;
+        record(player, Cause::win, Side::player, c->id);
         c->receiverId = call.userId;
         c->receiverResult = *result;
     } else {
@@ -225,13 +231,20 @@ GameReply DevWorld::challengeView(Call& call) {
     DevUser& viewer = users_[call.userId];
     if (c->type == DevChallenge::PUBLIC && c->senderId == call.userId) {
         viewer.bananas += c->reward;
+        if (c->reward != 0) record(viewer, Cause::reward, Side::sender, c->id);
         c->reward = 0;
         c->newPlayed = 0;
     } else if (call.userId == c->senderId) {
-        if (expired(*c) && !c->senderViewed) viewer.bananas += c->bet;
+        if (expired(*c) && !c->senderViewed) {
+            viewer.bananas += c->bet;
+            record(viewer, Cause::refund, Side::sender, c->id);
+        }
         c->senderViewed = true;
     } else if (call.userId == c->receiverId) {
-        if (expired(*c) && c->accepted && !c->receiverViewed) viewer.bananas += c->bet;
+        if (expired(*c) && c->accepted && !c->receiverViewed) {
+            viewer.bananas += c->bet;
+            record(viewer, Cause::refund, Side::receiver, c->id);
+        }
         c->receiverViewed = true;
     } else {
         return GameReply::refuse({Code::GENERIC});
@@ -244,7 +257,10 @@ GameReply DevWorld::challengeCancel(Call& call) {
     if (!c || (c->type == DevChallenge::PRIVATE && c->accepted)) return GameReply::refuse({Code::GENERIC});
     DevUser& sender = users_[call.userId];
     // A defeated public game has lost its bet already; everything else is given back.
-    if (c->receiverId == 0 || c->type == DevChallenge::PRIVATE) sender.bananas += c->bet;
+    if (c->receiverId == 0 || c->type == DevChallenge::PRIVATE) {
+        sender.bananas += c->bet;
+        record(sender, Cause::refund, Side::sender, c->id);
+    }
     screenshots.erase(c->id);
     challenges_.erase(c->id);
     return GameReply::ok({{"userData", sender.toJson()}});
@@ -257,6 +273,7 @@ GameReply DevWorld::challengeReactivate(Call& call) {
     DevUser& sender = users_[call.userId];
     if (sender.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
     sender.bananas -= c->bet;
+    record(sender, Cause::bet, Side::sender, c->id);
     c->receiverId = 0;
     c->receiverResult = nullptr;
     return GameReply::ok({{"userData", sender.toJson()}});
@@ -270,6 +287,7 @@ GameReply DevWorld::challengePlay(Call& call) {
     DevUser& player = users_[call.userId];
     if (player.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
     player.bananas -= c->bet;
+    record(player, Cause::bet, Side::player, c->id);
     c->paidPlayers.push_back(call.userId);
     return GameReply::ok({{"userData", player.toJson()}});
 }

@@ -31,7 +31,8 @@ GameReply DevWorld::giftCreate(Call& call) {
         return GameReply::refuse({Code::GENERIC});
     if (sender.bananas < *bananas) return GameReply::refuse({Code::NOT_ENOUGH_BANANAS});
     sender.bananas -= *bananas;
-    addGift(call.userId, *receiverId, *bananas);
+    const int giftId = addGift(call.userId, *receiverId, *bananas);
+    record(sender, Cause::giftSent, Side::sender, 0, giftId);
     return GameReply::ok({{"userData", sender.toJson()}});
 }
 
@@ -44,6 +45,7 @@ GameReply DevWorld::giftGet(Call& call) {
             return GameReply::refuse({Code::GENERIC});
         g.claimed = true;
         receiver.bananas += g.bananas;
+        record(receiver, Cause::giftClaimed, Side::receiver, 0, g.id);
         receiver.userBananaGift = std::max(0, receiver.userBananaGift - 1);
         return GameReply::ok({{"userData", receiver.toJson()}});
     }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace devserver {
@@ -22,9 +23,17 @@ struct DevServer::Impl {
         if (request.method == "POST") {
             for (const auto& [name, value] : decodeForm(body)) fields[name] = value;
         }
+        const auto arrived = std::chrono::steady_clock::now();
+        int number = 0;
         {
             std::lock_guard lock(owner.mutex_);
             owner.seen_.push_back({request.method, request.path, fields});
+            number = ++owner.requestCount_;
+        }
+        if (owner.takeHold(request.path)) {
+            const Planned outcome = serveHeld(owner, request, fields, number, response);
+            owner.noteDelivery(number, true, outcome, request.path, fields, arrived);
+            return;
         }
         const auto fault = owner.nextFault();
         if (fault && fault->fault == Fault::delay) {
@@ -32,21 +41,48 @@ struct DevServer::Impl {
             owner.wake_.wait_for(lock, fault->delay, [&] { return owner.stopping_; });
         }
         // A broken or failed answer comes from before the game: the game never sees that request.
-        if (fault && fault->fault == Fault::drop) {
+        if (fault && (fault->fault == Fault::drop || fault->fault == Fault::error500 || fault->body)) {
+            send(Answer{}, *fault, response);
+            owner.noteDelivery(number, false, *fault, request.path, fields, arrived);
+            return;
+        }
+        const Planned plan = fault.value_or(Planned{});
+        send(owner.answer(request.method, request.path, fields, number), plan, response);
+        owner.noteDelivery(number, true, plan, request.path, fields, arrived);
+    }
+
+    // The game carries the request out now; the reply waits for its release, or for the end.
+    static Planned serveHeld(DevServer& owner, const httplib::Request& request, const Form& fields,
+                             int number, httplib::Response& response) {
+        const auto held = std::make_shared<Held>();
+        held->path = request.path;
+        const Answer a = owner.answer(request.method, request.path, fields, number);
+        {
+            std::unique_lock lock(owner.mutex_);
+            owner.held_.push_back(held);
+            owner.wake_.wait(lock, [&] { return held->released || owner.stopping_; });
+            if (!held->released) {
+                std::erase(owner.held_, held);
+                held->outcome = Planned{Fault::drop};
+            }
+        }
+        send(a, held->outcome, response);
+        return held->outcome;
+    }
+
+    // The answer as it goes on the wire, after what the plan does to it.
+    static void send(Answer a, const Planned& plan, httplib::Response& response) {
+        if (plan.body) {
+            a = Answer{200, *plan.body};
+        } else if (plan.fault == Fault::drop) {
             response.status = 200;
             response.set_content_provider(DROPPED_LENGTH, "application/json",
                                           [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
-        }
-        Answer a;
-        if (fault && fault->body) {
-            a = Answer{200, *fault->body};
-        } else if (fault && fault->fault == Fault::error500) {
+        } else if (plan.fault == Fault::error500) {
             a = Answer{500, "<html><body>Internal Server Error</body></html>", "text/html"};
-        } else {
-            a = owner.answer(request.method, request.path, fields);
-            if (fault && fault->fault == Fault::garble)
-                a.body = a.body.substr(0, a.body.size() / 2) + "\xC3\x28\xFF";
+        } else if (plan.fault == Fault::garble) {
+            a.body = a.body.substr(0, a.body.size() / 2) + "\xC3\x28\xFF";
         }
         response.status = a.status;
         response.set_content(a.body, a.contentType);
@@ -123,6 +159,59 @@ void DevServer::replyNext(std::string body) {
 void DevServer::clearFaults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    holds_.clear();
+}
+
+void DevServer::hold(int count, std::string path) {
+    std::lock_guard lock(mutex_);
+    if (count > 0) holds_.push_back({count, std::move(path)});
+}
+
+bool DevServer::takeHold(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const auto it = std::find_if(holds_.begin(), holds_.end(),
+                                 [&](const Hold& h) { return h.path.empty() || h.path == path; });
+    if (it == holds_.end()) return false;
+    if (--it->count == 0) holds_.erase(it);
+    return true;
+}
+
+std::vector<std::string> DevServer::held() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> paths;
+    for (const auto& h : held_) paths.push_back(h->path);
+    return paths;
+}
+
+void DevServer::release(std::size_t index, std::optional<Fault> fault) {
+    Planned outcome;
+    if (fault && *fault != Fault::delay) outcome.fault = *fault;
+    releaseWith(index, outcome);
+}
+
+void DevServer::release(std::size_t index, std::string body) {
+    releaseWith(index, Planned{Fault::delay, std::chrono::milliseconds(0), std::move(body)});
+}
+
+void DevServer::releaseWith(std::size_t index, Planned outcome) {
+    {
+        std::lock_guard lock(mutex_);
+        if (index >= held_.size()) return;
+        const auto it = held_.begin() + static_cast<std::ptrdiff_t>(index);
+        (*it)->outcome = std::move(outcome);
+        (*it)->released = true;
+        held_.erase(it);
+    }
+    wake_.notify_all();
+}
+
+void DevServer::releaseAll() {
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& h : held_) h->released = true;
+        held_.clear();
+    }
+    wake_.notify_all();
 }
 
 std::optional<DevServer::Planned> DevServer::nextFault() {
@@ -151,7 +240,24 @@ void DevServer::clearRequests() {
     seen_.clear();
 }
 
-DevServer::Answer DevServer::answer(const std::string& method, const std::string& path, const Form& fields) {
+void DevServer::noteDelivery(int request, bool carriedOut, const Planned& plan, const std::string& path,
+                             const Form& fields, std::chrono::steady_clock::time_point arrived) {
+    // Whether the bytes that went out say that the journal was taken.
+    bool confirms = true;
+    if (plan.body) {
+        const auto reply = parseObject(*plan.body);
+        confirms = reply && intAt(*reply, "syncResult") == 1;
+    } else if (plan.fault != Fault::delay) {
+        confirms = false;
+    }
+    const bool late = std::chrono::steady_clock::now() - arrived > GAME_TIMEOUT;
+    std::lock_guard lock(mutex_);
+    if (carriedOut && (!confirms || late)) world_.replyLost(request);
+    if (!carriedOut && confirms && !late) world_.replyConfirmedUnapplied(request, path, fields);
+}
+
+DevServer::Answer DevServer::answer(const std::string& method, const std::string& path, const Form& fields,
+                                    int request) {
     std::lock_guard lock(mutex_);
     if (path.starts_with(SCREENSHOTS) && method == "GET") {
         const std::string name = path.substr(SCREENSHOTS.size());
@@ -167,7 +273,7 @@ DevServer::Answer DevServer::answer(const std::string& method, const std::string
         return {404, R"({"error":{"message":"Unknown path"}})"};
     }
     if (method == "POST") {
-        if (auto reply = world_.handle(path, fields)) return {200, reply->envelope()};
+        if (auto reply = world_.handle(path, fields, request)) return {200, reply->envelope()};
     }
     return {404, "Not Found", "text/plain"};
 }

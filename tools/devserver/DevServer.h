@@ -2,13 +2,15 @@
 // The stand-in game server: every path of the game's protocol, the challenge pictures and the
 // two Facebook Graph requests, in memory, on 127.0.0.1 only. A test starts one on a free port
 // inside its own process and can make the next replies come late, break off, fail with HTTP
-// 500, arrive garbled or be replaced outright; `make devserver` runs one with sample players.
+// 500, arrive garbled or be replaced outright, or hold replies back and let them go in any
+// order; `make devserver` runs one with sample players.
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ public:
     // Where the Graph requests are answered, below the server's address.
     static constexpr std::string_view GRAPH_PREFIX = "/graph";
     static constexpr std::string_view SCREENSHOTS = "/web/screenshots/";
+    // How long the game waits for a reply; one that takes longer reaches nobody.
+    static constexpr std::chrono::seconds GAME_TIMEOUT{15};
 
     enum class Fault {
         delay,     // answers after the given time
@@ -59,6 +63,19 @@ public:
     void replyNext(std::string body);
     void clearFaults();
 
+    // The next count requests (to that path, when path is not empty) are carried out at once,
+    // and their replies held until released; a held reply never goes by itself. A held reply
+    // takes no fault of inject(): it suffers the one it is released with.
+    void hold(int count = 1, std::string path = {});
+    // How many replies are held now, and the paths they answer, first held first.
+    std::vector<std::string> held() const;
+    // Sends the held reply at that index (0: the first held) as it is, or suffering a fault
+    // (drop, error500, garble), or replaced by these bytes. An index beyond the held replies
+    // does nothing. A delay is the same as no fault: the reply has waited already.
+    void release(std::size_t index = 0, std::optional<Fault> fault = {});
+    void release(std::size_t index, std::string body);
+    void releaseAll();
+
     std::vector<Seen> requests() const;
     std::vector<Seen> requests(std::string_view path) const;
     void clearRequests();
@@ -85,10 +102,25 @@ private:
         int status = 200;
         std::string body, contentType = "application/json";
     };
+    struct Hold {
+        int count = 0;
+        std::string path;
+    };
+    // A reply waiting for its release, and what it is to suffer then.
+    struct Held {
+        std::string path;
+        bool released = false;
+        Planned outcome;
+    };
     struct Impl;
 
-    Answer answer(const std::string& method, const std::string& path, const Form& fields);
+    Answer answer(const std::string& method, const std::string& path, const Form& fields, int request);
+    // Tells the ledger when the game cannot know what became of a request's journal.
+    void noteDelivery(int request, bool carriedOut, const Planned& plan, const std::string& path,
+                      const Form& fields, std::chrono::steady_clock::time_point arrived);
     std::optional<Planned> nextFault();
+    bool takeHold(const std::string& path);
+    void releaseWith(std::size_t index, Planned outcome);
 
     std::unique_ptr<Impl> impl_;
     mutable std::mutex mutex_;
@@ -98,6 +130,9 @@ private:
     DevWorld world_;
     DevFacebook facebook_;
     std::deque<Planned> faults_;
+    std::deque<Hold> holds_;
+    std::deque<std::shared_ptr<Held>> held_;
+    int requestCount_ = 0;
     std::vector<Seen> seen_;
 };
 

@@ -46,7 +46,7 @@ std::optional<int> DevWorld::tokenUser(const std::string& token) const {
     return it->second;
 }
 
-std::optional<GameReply> DevWorld::handle(const std::string& path, const Form& form) {
+std::optional<GameReply> DevWorld::handle(const std::string& path, const Form& form, int request) {
     static const std::map<std::string, Handler> PATHS = {
         {"/auth/token", &DevWorld::authToken},
         {"/config/get", &DevWorld::configGet},
@@ -80,22 +80,88 @@ std::optional<GameReply> DevWorld::handle(const std::string& path, const Form& f
     if (!open && !signingIn && (!known || *known == 0)) return GameReply::refuse({Code::NOT_LOGGED_IN});
     if (signingIn && !known) return GameReply::refuse({Code::NOT_LOGGED_IN});
 
+    recordAll(Cause::outside);
+    request_ = request;
+    path_ = path;
     Call call{form, known.value_or(0), token};
     const auto sync = form.find("syncData");
     std::optional<int> syncResult;
-    if (sync != form.end() && call.userId > 0) syncResult = applyJournal(users_[call.userId], sync->second);
+    const auto applySync = [&](int userId) {
+        syncResult = applyJournal(users_[userId], sync->second);
+        LedgerEntry* entry = record(users_[userId], Cause::sync);
+        entry->journal = sync->second;
+        entry->applied = *syncResult;
+    };
+    if (sync != form.end() && call.userId > 0) applySync(call.userId);
     GameReply reply = (this->*route->second)(call);
     // A registration makes the player that the journal of the same request belongs to.
     if (sync != form.end() && !syncResult) {
         const auto now = tokenUser(token);
         if (now && *now > 0 && users_.count(*now)) {
-            syncResult = applyJournal(users_[*now], sync->second);
+            applySync(*now);
             // The new player's record answers as it stands after the journal.
             if (*syncResult && !reply.refused()) reply.data = users_[*now].toJson();
         }
     }
     if (sync != form.end()) reply.syncResult = syncResult.value_or(0);
+    recordAll(Cause::unexplained);
+    request_ = 0;
+    path_.clear();
     return reply;
+}
+
+LedgerEntry* DevWorld::record(const DevUser& user, Cause cause, Side side, int challengeId, int giftId) {
+    const auto seen = ledgerSeen_.find(user.id);
+    DevUser nothing;
+    nothing.id = user.id;
+    nothing.bananas = nothing.gems = nothing.farmingGamesCount = 0;
+    nothing.unlockedProjectiles.clear();
+    LedgerEntry entry;
+    entry.userId = user.id;
+    entry.cause = cause;
+    entry.side = side;
+    entry.challengeId = challengeId;
+    entry.giftId = giftId;
+    entry.request = request_;
+    entry.path = path_;
+    entry.change = Change::between(seen == ledgerSeen_.end() ? nothing : seen->second, user);
+    ledgerSeen_[user.id] = user;
+    ledger_.push_back(std::move(entry));
+    return &ledger_.back();
+}
+
+void DevWorld::recordAll(Cause cause) {
+    for (const auto& [id, u] : users_) {
+        const auto seen = ledgerSeen_.find(id);
+        if (seen != ledgerSeen_.end() && Change::between(seen->second, u).empty()) continue;
+        record(u, cause);
+    }
+}
+
+const std::vector<LedgerEntry>& DevWorld::ledger() {
+    recordAll(Cause::outside);
+    return ledger_;
+}
+
+void DevWorld::replyLost(int request) {
+    for (auto& entry : ledger_) {
+        if (entry.request == request && entry.cause == Cause::sync && entry.applied)
+            entry.confirmationLost = true;
+    }
+}
+
+void DevWorld::replyConfirmedUnapplied(int request, const std::string& path, const Form& form) {
+    const auto sync = form.find("syncData");
+    if (sync == form.end()) return;
+    LedgerEntry entry;
+    entry.userId = tokenUser(field(form, "token")).value_or(0);
+    entry.cause = Cause::sync;
+    entry.request = request;
+    entry.path = path;
+    entry.journal = sync->second;
+    entry.applied = false;
+    entry.confirmedUnapplied = true;
+    ledger_.push_back(std::move(entry));
 }
 
 bool DevWorld::applyJournal(DevUser& user, const std::string& syncData) {
@@ -209,6 +275,7 @@ GameReply DevWorld::userRegister(Call& call) {
     if (!codes.empty()) return GameReply::refuse(codes);
     const int id = addUser(name, password, email, facebookId);
     tokens_[call.token] = id;
+    record(users_[id], Cause::registration);
     return GameReply::ok(users_[id].toJson());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in server's game: players and their tokens, challenges with their bets, public
-// games, gifts and the journal of changes that comes with requests. It lives in memory, keeps
-// its rules simple and checks what it is sent; it is not thread-safe, the server locks it.
+// games, gifts and the journal of changes that comes with requests, and the ledger of every change
+// to what the players hold. It lives in memory, keeps its rules simple and checks what it is
+// sent; it is not thread-safe, the server locks it.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/DevLedger.h"
 #include "devserver/Wire.h"
 
 namespace devserver {
@@ -46,8 +48,19 @@ struct DevGift {
 // NOLINTNEXTLINE(bugprone-exception-escape): json's default constructor is noexcept; its throw is unreachable
 class DevWorld {
 public:
-    // Answers one game path; none for a path that the game does not have.
-    std::optional<GameReply> handle(const std::string& path, const Form& form);
+    // Answers one game path; none for a path that the game does not have. The request's number
+    // names it in the ledger.
+    std::optional<GameReply> handle(const std::string& path, const Form& form, int request = 0);
+
+    // Every change to what the players hold, first first. What was changed by hand since the
+    // last request is entered first, as changed outside.
+    const std::vector<LedgerEntry>& ledger();
+    // The reply of that request, which the server carried out, never reached the game whole, or
+    // came after the game had given up on it: the game does not know its journal was taken.
+    void replyLost(int request);
+    // A reply made up in place of that request, which the server never carried out, told the
+    // game that the journal it carried was taken.
+    void replyConfirmedUnapplied(int request, const std::string& path, const Form& form);
 
     int addUser(const std::string& name, const std::string& password, const std::string& email = "",
                 const std::string& facebookId = "");
@@ -79,6 +92,11 @@ private:
     using Handler = GameReply (DevWorld::*)(Call&);
 
     bool applyJournal(DevUser& user, const std::string& syncData);
+    // Enters what changed for the player since the ledger last looked, with its cause.
+    LedgerEntry* record(const DevUser& user, Cause cause, Side side = Side::none, int challengeId = 0,
+                        int giftId = 0);
+    // Enters every player's changes since the ledger last looked, under one cause.
+    void recordAll(Cause cause);
     json challengeView(const DevChallenge& c, int viewerId) const;
     bool expired(const DevChallenge& c) const;
     void settlePrivate(DevChallenge& c);
@@ -111,6 +129,10 @@ private:
     json config_;
     int nextUserId_ = 1, nextChallengeId_ = 1, nextGiftId_ = 1;
     std::uint64_t tokenCounter_ = 0;
+    std::vector<LedgerEntry> ledger_;
+    std::map<int, DevUser> ledgerSeen_;  // each player as the ledger last saw them
+    int request_ = 0;
+    std::string path_;
 
 public:
     // Pictures uploaded with "/challenge/create", by challenge id.

@@ -23,6 +23,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Http.h"
 #include "siege/SiegeContext.h"
@@ -30,6 +31,7 @@
 #include "siege/slingshot/Slingshot.h"
 #include "siege/slingshot/SlingshotStrings.h"
 #include "support/Game.h"
+#include "support/Invariants.h"
 #include "ui/screen/ScreenController.h"
 
 namespace {
@@ -42,6 +44,12 @@ constexpr long STUCK_FRAMES = 60L * 60;
 constexpr double REPLY_WAIT_SECONDS = 10;
 // How long after the server's last fault the game may still report its failed requests.
 constexpr long FAULT_AFTERMATH_FRAMES = 60L * 20;
+// How often the game is let settle and the invariants checked.
+constexpr long CHECK_FRAMES = 400;
+// The share of touches that started something which get a second input in their window.
+constexpr double WINDOW_SHARE = 0.35;
+// A held reply goes within this many frames, long before the game would give up on it.
+constexpr int MAX_HOLD_FRAMES = 90;
 
 // Error reports of a failed request: while the server suffers faults the game reports these and
 // shows the player a message. Without a recent fault they are faults of the game.
@@ -91,39 +99,56 @@ void Monkey::fail(std::string what) {
 Monkey::Outcome Monkey::run() {
     // A proxy of the machine must not stand between the game and its own server.
     ::setenv("no_proxy", "127.0.0.1", 1);
-    server_ = std::make_unique<devserver::DevServer>();
-    if (!server_->start()) {
-        fail("the stand-in server did not start");
-        return outcome_;
+    if (options_.online) {
+        server_ = std::make_unique<devserver::DevServer>();
+        if (!server_->start()) {
+            fail("the stand-in server did not start");
+            return outcome_;
+        }
+        server_->addSamples();
     }
-    server_->addSamples();
     Game::onFailure([this](const std::string& what) {
-        const bool recentFault = faulty_ || outcome_.frames - lastFault_ < FAULT_AFTERMATH_FRAMES;
+        // Offline, every request fails as the network's absence would have it.
+        const bool recentFault = !server_ || faulty_ || outcome_.frames - lastFault_ < FAULT_AFTERMATH_FRAMES;
         if (recentFault && serverErrorReport(what)) return;
         fail(what);
     });
 
     GameOptions o;
     o.seed = options_.seed;
-    o.serverUrl = server_->url();
+    if (server_) o.serverUrl = server_->url();
     o.height = options_.seed % 3 == 0 ? 720 : 960;
     o.iOS = options_.seed % 5 == 4;
     o.beforeFrame = [this] { beforeFrame(); };
     try {
         game_ = std::make_unique<Game>(o);
-        // A healthy server has a picture of every challenge; the sample ones get the first screen.
-        const std::vector<std::uint8_t> png = game_->picture().encodePng();
-        server_->withWorld([&](devserver::DevWorld& w) {
-            for (const auto& [id, challenge] : w.challenges()) w.screenshots.try_emplace(id, png);
-        });
+        if (server_) {
+            // A healthy server has a picture of every challenge; the sample ones get the first screen.
+            const std::vector<std::uint8_t> png = game_->picture().encodePng();
+            server_->withWorld([&](devserver::DevWorld& w) {
+                for (const auto& [id, challenge] : w.challenges()) w.screenshots.try_emplace(id, png);
+            });
+        }
         if (options_.advanced) setUpAdvancedPlayer();
+        if (server_ && !options_.advanced) {
+            game_->wait(1);
+            logIn(addServerPlayer(false));
+            game_->wait(1).restart();
+        }
+        watch_ = std::make_unique<Invariants::Watch>(*game_);
+        nextCheck_ = outcome_.frames + CHECK_FRAMES;
         while (outcome_.ok && outcome_.frames < options_.frames) {
             act();
             if (game_->app().quitRequested()) {
                 // The player left through the exit question: the next launch goes on.
                 game_->restart();
             }
+            if (outcome_.ok && outcome_.frames >= nextCheck_) {
+                checkInvariants();
+                nextCheck_ = outcome_.frames + CHECK_FRAMES;
+            }
         }
+        if (outcome_.ok) checkInvariants();
     } catch (const std::exception& e) {
         fail(std::string("uncaught exception: ") + e.what());
     } catch (...) {
@@ -155,11 +180,12 @@ int shippedLevels() {
 
 }  // namespace
 
-void Monkey::setUpAdvancedPlayer() {
+int Monkey::addServerPlayer(bool advanced) {
     // Far into the campaign, with a few of the shipped levels still to win.
     const int won = std::max(1, shippedLevels() - 4);
-    const int id = server_->withWorld([won](devserver::DevWorld& w) {
-        const int id = w.addUser("MonkeyKing", PASSWORD, "monkey@example.invalid");
+    return server_->withWorld([&](devserver::DevWorld& w) {
+        const int id = w.addUser(advanced ? "MonkeyKing" : "MonkeyNew", PASSWORD, "monkey@example.invalid");
+        if (!advanced) return id;
         devserver::DevUser& u = *w.user(id);
         u.bananas = 25000;
         u.gems = 60;
@@ -169,9 +195,12 @@ void Monkey::setUpAdvancedPlayer() {
         for (int level = 0; level < won; ++level) u.campaignStars[level] = 1 + level % 3;
         return id;
     });
-    game_->wait(1);
+}
+
+void Monkey::logIn(int userId) {
     bool done = false;
-    const std::string name = server_->withWorld([&](devserver::DevWorld& w) { return w.user(id)->userName; });
+    const std::string name =
+        server_->withWorld([&](devserver::DevWorld& w) { return w.user(userId)->userName; });
     ctx().serverDataCtrl->userLogin(
         name, PASSWORD,
         [&](const nlohmann::json& data) {
@@ -182,11 +211,26 @@ void Monkey::setUpAdvancedPlayer() {
             done = true;
         },
         [&](const ServerError& e) {
-            fail("the advanced player could not log in: " + e.toString());
+            fail("the player could not log in: " + e.toString());
             done = true;
         });
     for (int i = 0; i < 600 && !done; ++i) game_->frames(1);
-    if (!done) fail("the advanced player's login never ended");
+    if (!done) fail("the player's login never ended");
+}
+
+void Monkey::setUpAdvancedPlayer() {
+    const int won = std::max(1, shippedLevels() - 4);
+    game_->wait(1);
+    if (server_) {
+        logIn(addServerPlayer(true));
+    } else {
+        // The same player on this device alone.
+        ctx().userDataCtrl->setUserData({{"bananas", 25000},
+                                         {"gems", 60},
+                                         {"farmingGamesCount", 9},
+                                         {"unlockedProjectiles", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                         {"projectileSupplyCount", {0, 0, 5, 5, 0, 0, 5, 0, 5, 5}}});
+    }
     // Campaign levels won on this device too, as if played.
     for (int level = 1; level <= won; ++level) {
         ShootingGameResult won;
@@ -199,11 +243,66 @@ void Monkey::setUpAdvancedPlayer() {
 }
 
 void Monkey::beforeFrame() {
-    // Every reply in flight arrives before the frame, however fast the network is: the replies
-    // and so the whole run depend on the seed alone.
-    Http::settle(REPLY_WAIT_SECONDS);
+    // Every reply in flight arrives before the frame, however fast the network is, but for those
+    // the server holds: the replies and so the whole run depend on the seed alone.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(REPLY_WAIT_SECONDS);
+    const auto held = [this] { return server_ ? server_->held().size() : 0; };
+    while (Http::unfinished() > held() && std::chrono::steady_clock::now() < end) Http::settle(0.005);
     ++outcome_.frames;
+    if (server_) releaseDueReplies();
+    if (watch_) watch_->frame();
     check();
+}
+
+void Monkey::releaseDueReplies() {
+    const std::size_t held = server_->held().size();
+    while (releaseAt_.size() < held) releaseAt_.push_back(outcome_.frames + 1 + pick(MAX_HOLD_FRAMES));
+    releaseAt_.resize(held);
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < releaseAt_.size(); ++i)
+        if (releaseAt_[i] <= outcome_.frames) due.push_back(i);
+    if (due.empty()) return;
+    // Any of those due, so that two held together may go in the other order.
+    using Fault = devserver::DevServer::Fault;
+    const std::size_t index = due[pick(static_cast<int>(due.size()))];
+    static const Fault FAULTS[] = {Fault::drop, Fault::error500, Fault::garble};
+    std::optional<Fault> fault;
+    if (chance() < 0.25) fault = FAULTS[pick(std::size(FAULTS))];
+    lastFault_ = outcome_.frames;
+    server_->release(index, fault);
+    releaseAt_.erase(releaseAt_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Monkey::checkInvariants() {
+    if (checking_ || !game_) return;
+    checking_ = true;
+    // Whatever the server still holds or has planned goes now, so that the game can settle.
+    if (server_) {
+        server_->clearFaults();
+        server_->releaseAll();
+        releaseAt_.clear();
+    }
+    const bool recentFault = !server_ || faulty_ || outcome_.frames - lastFault_ < FAULT_AFTERMATH_FRAMES;
+    faulty_ = false;
+    Invariants::Options o;
+    o.server = server_.get();
+    const UserDataController& user = *ctx().userDataCtrl;
+    o.userId = server_ && user.isLoggedIn() ? static_cast<int>(user.userData().userId) : 0;
+    o.watch = watch_.get();
+    o.serverFaults = recentFault;
+    const long at = outcome_.frames;
+    for (const auto& breach : Invariants::settleAndCheck(*game_, o)) {
+        const std::string what = std::string("invariant (") + breach.invariant + ") on " +
+                                 ctx().scrCtrl->activeScreenID() + ": " + breach.detail;
+        if (!options_.goOn) {
+            fail(what + " (at the check of frame " + std::to_string(at) + ")");
+            break;
+        }
+        if (std::none_of(outcome_.breaches.begin(), outcome_.breaches.end(),
+                         [&](const std::string& b) { return b.ends_with(what); }))
+            outcome_.breaches.push_back("frame " + std::to_string(at) + ": " + what);
+    }
+    checking_ = false;
 }
 
 void Monkey::check() {
@@ -287,7 +386,7 @@ void Monkey::act() {
     } else if (r < 0.945) {
         loseTheContext();
     } else if (r < 0.97) {
-        toggleServerFaults();
+        if (server_) toggleServerFaults();
     } else {
         game_->frames(1);
     }
@@ -333,7 +432,40 @@ void Monkey::tapOn(DisplayObject& target) {
             break;
         }
     }
-    game_->touch(at.x, at.y);
+    // Where the other things that took touches stood: a second input may fall on one of them.
+    std::vector<Point> others;
+    for (const DisplayObject* o : game_->touchables())
+        if (o != &target) others.push_back(o->getBounds(nullptr).center());
+    const std::string screenBefore = ctx().scrCtrl->activeScreenID();
+    const std::size_t requestsBefore = Http::pending() + Http::unfinished();
+    stage.touch(0, TouchPhase::began, at.x, at.y, Clock::nowMs() / 1000);
+    game_->frames(2);
+    stage.touch(0, TouchPhase::ended, at.x, at.y, Clock::nowMs() / 1000);
+    // A touch that started something: a request, another screen, or what can be touched changed.
+    const bool started = ctx().scrCtrl->activeScreenID() != screenBefore ||
+                         Http::pending() + Http::unfinished() != requestsBefore ||
+                         game_->touchables().size() != others.size() + 1;
+    if (started && chance() < WINDOW_SHARE) return secondInput(at, others);
+    game_->frames(1);
+}
+
+void Monkey::secondInput(Point at, const std::vector<Point>& others) {
+    Stage& stage = game_->app().engine().stage();
+    // At once in the same frame, after one frame, or after 0.05 to 1 s of game time.
+    const int moment = pick(3);
+    if (moment == 1) game_->frames(1);
+    if (moment == 2) game_->wait(std::uniform_real_distribution<double>(0.05, 1)(rng_));
+    const double r = chance();
+    if (r < 0.3) {
+        stage.key(EventType::KEY_DOWN, Key::back);
+    } else {
+        // The same spot again, or where another control stood before the first touch.
+        const Point p = r < 0.65 || others.empty() ? at : others[pick(static_cast<int>(others.size()))];
+        stage.touch(0, TouchPhase::began, p.x, p.y, Clock::nowMs() / 1000);
+        if (moment != 0) game_->frames(2);
+        stage.touch(0, TouchPhase::ended, p.x, p.y, Clock::nowMs() / 1000);
+    }
+    game_->frames(1);
 }
 
 void Monkey::tapAnywhere() { game_->touch(x(), y()); }
@@ -394,9 +526,15 @@ void Monkey::toggleServerFaults() {
         lastFault_ = outcome_.frames;
         return;
     }
+    lastFault_ = outcome_.frames;
+    if (chance() < 0.4) {
+        // The next replies are held back, to go a little later and perhaps in another order.
+        server_->hold(1 + pick(3));
+        faulty_ = true;
+        return;
+    }
     static const Fault FAULTS[] = {Fault::delay, Fault::drop, Fault::error500, Fault::garble};
     const Fault fault = FAULTS[pick(std::size(FAULTS))];
-    lastFault_ = outcome_.frames;
     server_->inject(fault, 1 + pick(3),
                     std::chrono::milliseconds(fault == Fault::delay ? 20 + pick(200) : 0));
     faulty_ = true;

@@ -1,9 +1,11 @@
-// monkey --seed N --frames N [--fresh | --advanced] [--picture FILE]
+// monkey --seed N --frames N [--online] [--go-on] [--fresh | --advanced] [--picture FILE]
 //
 // Plays the real game at random for N frames and prints the screens it reached. Exits 1 on
-// the first fault, with the seed and the frame to repeat it by; even seeds start as a new
-// player and odd ones as a player far into the campaign, unless told otherwise. With --picture,
-// the stage at the fault is saved there as PNG.
+// the first fault, with the command that repeats it; even seeds start as a new player and odd
+// ones as a player far into the campaign, unless told otherwise. Offline the game has no
+// server; --online logs the player in against a stand-in server whose replies suffer faults at
+// random. --go-on reports each broken invariant and plays on. With --picture, the stage at the
+// fault is saved there as PNG.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: monkey --seed N --frames N [--fresh | --advanced] [--picture FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: monkey --seed N --frames N [--online] [--go-on] [--fresh | --advanced] [--picture FILE]\n");
     return 2;
 }
 
@@ -40,6 +44,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--picture" && i + 1 < argc) {
             options.picture = argv[++i];
             continue;
+        } else if (arg == "--online") {
+            options.online = true;
+            continue;
+        } else if (arg == "--go-on") {
+            options.goOn = true;
+            continue;
         } else if (arg == "--fresh" || arg == "--advanced") {
             options.advanced = arg == "--advanced";
             playerChosen = true;
@@ -53,14 +63,21 @@ int main(int argc, char** argv) {
 
     Monkey monkey(options);
     const Monkey::Outcome outcome = monkey.run();
-    std::printf("seed %llu, %s player: %ld frames\n", static_cast<unsigned long long>(options.seed),
+    const char* mode = options.online ? "online" : "offline";
+    std::printf("seed %llu, %s, %s player: %ld frames\n", static_cast<unsigned long long>(options.seed), mode,
                 options.advanced ? "an advanced" : "a new", outcome.frames);
     std::printf("screens reached: %zu\n", outcome.screens.size());
     for (const auto& [screen, times] : outcome.screens) std::printf("  %-20s %ld\n", screen.c_str(), times);
+    for (const std::string& b : outcome.breaches)
+        std::printf("BREACH of seed %llu, %s, %s\n", static_cast<unsigned long long>(options.seed), mode,
+                    b.c_str());
     if (!outcome.ok) {
-        std::printf("FAULT at frame %ld of seed %llu: %s\n", outcome.frames,
-                    static_cast<unsigned long long>(options.seed), outcome.fault.c_str());
+        std::printf("FAULT at frame %ld of seed %llu, %s: %s\n", outcome.frames,
+                    static_cast<unsigned long long>(options.seed), mode, outcome.fault.c_str());
+        std::printf("repeat it: build/sanitize/monkey --seed %llu --frames %ld%s%s\n",
+                    static_cast<unsigned long long>(options.seed), options.frames,
+                    options.online ? " --online" : "", options.advanced ? " --advanced" : " --fresh");
         return 1;
     }
-    return 0;
+    return outcome.breaches.empty() ? 0 : 1;
 }

@@ -202,6 +202,11 @@ void Http::update() {
 }
 
 std::size_t Http::pending() { return state().requests.size(); }
+std::size_t Http::unfinished() {
+    const State& s = state();
+    return static_cast<std::size_t>(std::count_if(s.requests.begin(), s.requests.end(),
+                                                  [](const auto& entry) { return !entry.second->finished; }));
+}
 void Http::cancelAll() { state().requests.clear(); }
 
 void Http::setTimeoutSeconds(double seconds) { state().timeoutSeconds = seconds; }

@@ -65,6 +65,8 @@ public:
     static void settle(double maxSeconds);
     // Requests that have not been handed out yet.
     static std::size_t pending();
+    // Requests whose reply has not come yet.
+    static std::size_t unfinished();
     // Drops every request unrun, as at the end of the application.
     static void cancelAll();
 

@@ -1,0 +1,116 @@
+// The check of the game's record against the stand-in server's ledger: it finds a bet paid
+// twice for one game, a purchase whose journal was confirmed and never taken, and a journal
+// taken twice because its reply was lost.
+
+#include "support/Ledger.h"
+
+#include <gtest/gtest.h>
+
+#include "data/server/ServerDataController.h"
+#include "data/user/UserDataController.h"
+#include "global/AppContext.h"
+#include "support/Online.h"
+
+namespace {
+
+using Fault = devserver::DevServer::Fault;
+
+class LedgerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<Game>(online.options());
+        game->waitFor("play").wait(1);
+        me = online.addPlayer("mira");
+        online.logIn(*game, me);
+    }
+    AppContext& ctx() { return AppContext::singleton(); }
+    ServerDataController& server() { return *ctx().serverDataCtrl; }
+
+    // A call whose reply is waited for; its user record is merged as the game's callers do.
+    template <class Call>
+    bool call(Call send) {
+        bool done = false, ok = false;
+        send(
+            [&](const nlohmann::json& data) {
+                if (data.is_object() && data.contains("userData"))
+                    ctx().userDataCtrl->setUserData(data["userData"]);
+                ok = done = true;
+            },
+            [&](const ServerError&) { done = true; });
+        EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return done; }));
+        return ok;
+    }
+    bool surrender(int challengeId) {
+        ShootingGameResult given;
+        given.surrendered = true;
+        return call(
+            [&](auto result, auto fail) { server().challengeFinish(challengeId, given, result, fail); });
+    }
+    bool syncNow() {
+        return call([&](auto result, auto fail) { server().challengesGetPersonalList(result, fail); });
+    }
+    static bool anyStartsWith(const std::vector<std::string>& found, const std::string& start) {
+        for (const auto& f : found)
+            if (f.starts_with(start)) return true;
+        return false;
+    }
+
+    OnlineWorld online;
+    std::unique_ptr<Game> game;
+    int me = 0;
+};
+
+TEST_F(LedgerTest, AgreesAfterPurchasesAndAGameAndCatchesABetPaidTwiceForOneGame) {
+    const int rival = online.addPlayer("bruno");
+    const int id = online.addPublicGame(rival, 100);
+    server().shopBuyProjectile(2, 5, 300, {}, {});
+    ASSERT_TRUE(syncNow());
+    const auto play = [&](auto result, auto fail) { server().challengePublicPlay(id, result, fail); };
+    ASSERT_TRUE(call(play));
+    ASSERT_TRUE(surrender(id));
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{}) << "an honest purchase and game";
+
+    // The reply of the next payment breaks on its way: the game pays again for one game.
+    online.server.inject(Fault::garble);
+    EXPECT_FALSE(call(play));
+    ASSERT_TRUE(call(play));
+    ASSERT_TRUE(surrender(id));
+    const auto found = Ledger::check(online.server, me);
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"counted twice: the bet of challenge " + std::to_string(id) +
+                                        " by player " + std::to_string(me) + ", paid 3 times for 2 games"}));
+}
+
+TEST_F(LedgerTest, CatchesAJournalLostOrCountedTwiceOnTheWay) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::vector<std::string> starts;  // how each finding begins
+    };
+    const std::vector<Case> cases = {
+        {"a confirmation for a request never carried out",
+         [&] { online.server.replyNext(R"({"status":0,"data":{"challenges":[]},"syncResult":1})"); },
+         {"bananas: the game holds 700, the server 1000", "shots of weapon 2: the game holds 5, the server 0",
+          "lost: a sync"}},
+        {"a reply lost after the journal was taken",
+         [&] { online.server.inject(Fault::garble); },
+         {"bananas: the game holds 700, the server 400", "shots of weapon 2: the game holds 5, the server 10",
+          "counted twice after a lost reply: a sync"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A player of its own for each case, on the same device.
+        const int player = online.addPlayer(std::string("case") + std::to_string(&c - cases.data()));
+        ctx().userDataCtrl->resetUserData();
+        online.logIn(*game, player);
+        server().shopBuyProjectile(2, 5, 300, {}, {});
+        c.fault();
+        syncNow();
+        syncNow();
+        const auto found = Ledger::check(online.server, player);
+        ASSERT_EQ(found.size(), c.starts.size()) << ::testing::PrintToString(found);
+        for (const auto& start : c.starts) EXPECT_TRUE(anyStartsWith(found, start)) << start;
+    }
+}
+
+}  // namespace
