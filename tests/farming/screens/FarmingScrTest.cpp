@@ -4,6 +4,7 @@
 #include "farming/screens/FarmingEndGameView.h"
 #include "farming/screens/FarmingHelpView.h"
 #include "platform/controls/Check.h"
+#include "support/DrawnText.h"
 #include "ui/component/AnimatedValueLabel.h"
 #include "ui/component/CurrencyLabel.h"
 #include "ui/component/UIButtons.h"
@@ -132,6 +133,19 @@ TEST_F(FarmingScreenTest, WithNoFarmingGameLeftTheGameEndsAtOnceAndReplayStaysOf
     ui->tap(*screen->endView()->closeButton());
     ui->wait(0.2);
     EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
+}
+
+// "4  farming games left": the words stand two blanks after the count.
+TEST_F(FarmingScreenTest, TheEndViewsGamesLeftStandTwoBlanksAfterTheirCount) {
+    user->offsetFarmingGames(-user->userData().farmingGamesCount);
+    visit();
+    ui->wait(1.1);
+    ASSERT_NE(screen->endView(), nullptr);
+    Label* count = screen->endView()->gamesLabel();
+    Label* words = DrawnText::find(screen->endView(), "  farming games left");
+    ASSERT_NE(words, nullptr);
+    const float gap = DrawnText::firstGlyphX(*words, 0, *words->parent()) - (count->x() + count->width());
+    EXPECT_NEAR(gap, 2 * DrawnText::blank(*words), DrawnText::blank(*words) / 2);
 }
 
 // The farm is played upright: the screen turns the stage and refuses to be turned the other way
