@@ -135,6 +135,21 @@ TEST_F(FarmingScreenTest, WithNoFarmingGameLeftTheGameEndsAtOnceAndReplayStaysOf
     EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
 }
 
+// The score stands right-aligned, 20 units from the frame's right edge, from the start and after
+// each harvest, however wide its pulse has made it at the moment it changes.
+TEST_F(FarmingScreenTest, TheScoreStandsTwentyUnitsFromTheRightEdgeAfterEveryChange) {
+    visit();
+    const float edge = screen->width() - 20 * app.scaleFactor();
+    const auto right = [this] { return screen->scoreLabel()->getBounds(screen->hudLayer()).right(); };
+    ui->wait(0.3);
+    EXPECT_NEAR(right(), edge, 0.5f) << "the score 0";
+    for (int i = 0; i < 2; ++i) {
+        harvestAt(*game().bananas()[i], 0.57f);
+        ui->wait(0.3);  // the pulse is over
+        EXPECT_NEAR(right(), edge, 0.5f) << "the score " << screen->farmingContext()->scoresCurrentGame;
+    }
+}
+
 // "4  farming games left": the words stand two blanks after the count.
 TEST_F(FarmingScreenTest, TheEndViewsGamesLeftStandTwoBlanksAfterTheirCount) {
     user->offsetFarmingGames(-user->userData().farmingGamesCount);
