@@ -1,4 +1,5 @@
 #include "FarmingScreenFixture.h"
+#include "engine/display/particles/ParticlesManager.h"
 #include "farming/screens/FarmHighscoreItem.h"
 #include "farming/screens/FarmLifesView.h"
 #include "farming/screens/FarmingEndGameView.h"
@@ -148,6 +149,44 @@ TEST_F(FarmingScreenTest, TheScoreStandsTwentyUnitsFromTheRightEdgeAfterEveryCha
         ui->wait(0.3);  // the pulse is over
         EXPECT_NEAR(right(), edge, 0.5f) << "the score " << screen->farmingContext()->scoresCurrentGame;
     }
+}
+
+// The end view's bursts fly from the visit's ring of particles, which the next game's harvests use
+// again. A replay while a burst flies ends those flights but leaves every particle whole.
+TEST_F(FarmingScreenTest, AReplayDuringTheEndViewsBurstsLeavesTheParticlesWholeForTheNextGame) {
+    visit();
+    harvestAt(*game().bananas()[0], 0.57f);  // a new best: a burst every 2 s
+    loseAllLifes();
+    ui->wait(1.1);
+    FarmingEndGameView* view = screen->endView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->newBest());
+    ui->wait(9);  // until REPLAY takes touches
+
+    ParticlesManager& ring = screen->farmingContext()->particlesManager;
+    const auto flying = [&ring] {
+        int n = 0;
+        for (unsigned i = 0; i < ring.used(); ++i) n += ring.at(i).alive() && ring.at(i).parent();
+        return n;
+    };
+    const auto disposed = [&ring] {
+        int n = 0;
+        for (unsigned i = 0; i < ring.maxCount(); ++i) n += ring.at(i).disposed();
+        return n;
+    };
+    for (int i = 0; i < 180 && flying() == 0; ++i) ui->wait(UiStage::FRAME);
+    ASSERT_GT(flying(), 0) << "a burst flies";
+    ui->tap(*view->replayButton());
+    ui->wait(0.1);
+    ASSERT_EQ(screen->endView(), nullptr);
+    ASSERT_TRUE(game().gameRunning());
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(disposed(), 0);
+
+    harvestAt(*game().bananas()[0], 0.57f);
+    ui->wait(UiStage::FRAME);
+    EXPECT_EQ(flying(), 10) << "the harvest's burst";
+    EXPECT_EQ(disposed(), 0);
 }
 
 // "4  farming games left": the words stand two blanks after the count.

@@ -38,5 +38,5 @@ void ParticlesManager::update(double deltaTime) {
 void ParticlesManager::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    for (auto& p : ring_) p->dispose();
+    for (auto& p : ring_) p->release();
 }
