@@ -61,6 +61,8 @@ public:
     void confirm(const Ticket& ticket);
     // The request ended without a confirmation: its changes go with the next request.
     void release(const Ticket& ticket);
+    // A request carrying the journal is on its way.
+    bool inFlight() const { return inFlight_.has_value(); }
 
 private:
     struct InFlight {
