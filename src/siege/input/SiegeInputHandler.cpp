@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "global/Const.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "siege/SiegeContext.h"
@@ -86,7 +87,8 @@ void SiegeInputHandler::singleTouchStep(const Touch& touch) {
     if (touch.phase == TouchPhase::moved && !scaling_) {
         delta_ = {touch.globalX - touch.previousGlobalX, touch.globalY - touch.previousGlobalY};
         deltaTotal_ = {deltaTotal_.x + delta_.x, deltaTotal_.y + delta_.y};
-        if (!moving_ && std::hypot(deltaTotal_.x, deltaTotal_.y) > MIN_MOVE_DELTA * context_.scaleFactor())
+        if (!moving_ &&
+            std::hypot(deltaTotal_.x, deltaTotal_.y) > Const::MIN_MOVE_DELTA * context_.scaleFactor())
             moving_ = true;
     }
     if (!context_.buildMode())

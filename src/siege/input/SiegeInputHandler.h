@@ -19,8 +19,6 @@ struct Touch;
 
 class SiegeInputHandler : public SiegeEventDispatcher {
 public:
-    static constexpr double MIN_MOVE_DELTA = 8;
-
     explicit SiegeInputHandler(SiegeContext& context);
     ~SiegeInputHandler() override;
 

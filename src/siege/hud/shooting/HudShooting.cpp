@@ -13,6 +13,7 @@
 #include "engine/display/DisplayObjects.h"
 #include "global/AppContext.h"
 #include "global/Chars.h"
+#include "global/Const.h"
 #include "global/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -43,7 +44,6 @@ constexpr double POP_TIME = 0.25, ITEM_TIME = 0.2, ITEM_PERIOD = 0.1, OUT_PERIOD
 constexpr double POINTER_TIME = 0.8, TIP_FADE = 0.25;
 constexpr float POP_FROM = 0.8f, POINTER_FROM = 0.1f, WAIT_ALPHA = 0.5f, SAVING_DIM = 0.5f;
 constexpr double PREVIEW_SCALE = 0.5;
-constexpr unsigned MIN_1STAR_SHOTS = 5;
 }  // namespace
 
 HudShooting::HudShooting(SiegeContext& ctx) : SiegeSubHud(ctx) {
@@ -338,8 +338,8 @@ void HudShooting::updateInfoTextToStars() {
     const int bananas = context.userDataCtrl ? context.userDataCtrl->getBananas() : 0;
     const auto& meta = context.campaignMapMeta;
     std::string stars;
-    for (const bool earned :
-         {shots < MIN_1STAR_SHOTS, meta && shots < meta->goodShots, meta && shots < meta->perfectShots})
+    for (const bool earned : {shots < static_cast<unsigned>(Const::MIN_1STAR_SHOTS),
+                              meta && shots < meta->goodShots, meta && shots < meta->perfectShots})
         if (earned) stars += Chars::STAR;
     tScore_->setText(std::string(Chars::BANANA) + std::to_string(bananas) + "\n" + stars);
 }
@@ -489,11 +489,11 @@ void HudShooting::onButtonSave() {
     auto back = [this, g] {
         if (g.alive()) onButtonBack();
     };
-    if (targets < 1) {
+    if (targets < Const::TARGETS_MIN) {
         context.screen.popAlerto(TOO_FEW_TARGETS, back);
         return;
     }
-    if (targets > TARGETS_MAX) {
+    if (targets > Const::TARGETS_MAX) {
         context.screen.popAlerto(TOO_MANY_TARGETS, back);
         return;
     }

@@ -24,8 +24,6 @@ class TextField;
 class HudShooting : public SiegeSubHud {
 public:
     static constexpr const char* ATLAS = "atlas_siege_ui_shooting";
-    // The most banana targets a rebuilt level may be saved with.
-    static constexpr int TARGETS_MAX = 5;
     static constexpr std::uint32_t WARNING_COLOR = 0xFF4400;
     static constexpr const char* PLEASE_WAIT = "Please wait...";
     static constexpr const char* DAMAGED = "You cannot save your level while it is damaged.";
