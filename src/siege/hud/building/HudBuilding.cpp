@@ -188,8 +188,8 @@ void HudBuilding::onObjectSelected(SiegeObject& object) {
         selectionPanel_ = std::make_shared<BuildingSelectionPanel>(assets);
         if (SiegeWorld* world = context.world()) world->graphics().addChild(selectionPanel_);
         if (BuildingInputHandler* input = context.input() ? context.input()->building() : nullptr) {
-            selectionPanel_->onButtonRotateCallback = [input] { input->rotateObject(); };
-            selectionPanel_->onButtonDeleteCallback = [input] { input->rotateObjectReversed(); };
+            selectionPanel_->onButtonRotateRightCallback = [input] { input->rotateObject(); };
+            selectionPanel_->onButtonRotateLeftCallback = [input] { input->rotateObjectReversed(); };
         }
     }
     BuildingSelectionPanel& p = *selectionPanel_;
