@@ -300,3 +300,42 @@ TEST(SiegeControlsJourney, TheBackKeyInTheEditorDeselectsThenLeavesAndInTheCrash
     game.waitFor("level1", 6);
     EXPECT_TRUE(active<LevelsListMenuScr>());
 }
+
+// A slide that the finger ends while a question holds the game ends there: the next pull of the
+// band moves the band, not the view as well.
+TEST(SiegeControlsJourney, ASlideEndedUnderAQuestionDoesNotCarryIntoTheNextPull) {
+    Game game;
+    SiegeScr& siege = playLevel(game);
+    Stage& stage = game.app().engine().stage();
+    const auto now = [] { return Clock::nowMs() / 1000; };
+    const auto moveFinger = [&](Point from, Point step, int steps) {
+        for (int i = 1; i <= steps; ++i) {
+            game.frames(1);
+            stage.touch(0, TouchPhase::moved, from.x + step.x * static_cast<float>(i),
+                        from.y + step.y * static_cast<float>(i), now());
+        }
+    };
+
+    // The view slides towards the slingshot; the back key asks its question before the finger lifts.
+    stage.touch(0, TouchPhase::began, 700, 400, now());
+    moveFinger({700, 400}, {20, 0}, 10);
+    game.pressBack().wait(0.6);
+    ASSERT_TRUE(game.find("Really give up?"));
+    stage.touch(0, TouchPhase::ended, 900, 400, now());
+    game.frames(1);
+    game.tap("CANCEL").wait(0.6);
+    ASSERT_FALSE(siege.context()->paused());
+
+    const GraphicalWorld& world = siege.context()->world()->graphics();
+    const float viewX = world.x(), viewY = world.y();
+    const Point band = siege.context()->slingshot()->strings->localToGlobal({0, 0});
+    stage.touch(0, TouchPhase::began, band.x, band.y, now());
+    moveFinger(band, {-10, 3}, 10);
+    // The view may still settle onto its edge by a pixel or two; the pull itself goes 100 wide.
+    EXPECT_NEAR(world.x(), viewX, 5) << "the pull moves the band alone";
+    EXPECT_NEAR(world.y(), viewY, 5);
+    EXPECT_FALSE(siege.context()->movingCamera());
+    stage.touch(0, TouchPhase::ended, band.x - 100, band.y + 30, now());
+    game.frames(1);
+    EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u) << "the pull was a shot";
+}

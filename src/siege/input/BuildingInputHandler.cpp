@@ -88,6 +88,11 @@ bool BuildingInputHandler::handlePanelTouch(const Touch& touch) {
     return true;
 }
 
+void BuildingInputHandler::dropTouch() {
+    candidate_ = nullptr;
+    dragging_ = false;
+}
+
 void BuildingInputHandler::endTouch(const Touch& touch) {
     SiegeObject* candidate = candidateGuard_.alive() ? candidate_ : nullptr;
     candidate_ = nullptr;

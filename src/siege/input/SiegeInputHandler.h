@@ -40,6 +40,7 @@ private:
     void singleTouchStep(const Touch& touch);
     void handleShootingTouch(const Touch& touch);
     void endTouch();
+    void dropTouch();
     void releaseButtons(const Touch& touch);
 
     SiegeContext& context_;
