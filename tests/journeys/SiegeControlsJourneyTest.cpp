@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "data/model/LevelFiles.h"
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
@@ -338,4 +339,35 @@ TEST(SiegeControlsJourney, ASlideEndedUnderAQuestionDoesNotCarryIntoTheNextPull)
     stage.touch(0, TouchPhase::ended, band.x - 100, band.y + 30, now());
     game.frames(1);
     EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u) << "the pull was a shot";
+}
+
+// While the crash test's HUD leaves, for the editor or with a saved level, the back key waits:
+// a second exit would drop what the first one ends with.
+TEST(SiegeControlsJourney, TheBackKeyWaitsWhileTheCrashTestLeavesSoTheSaveIsKept) {
+    const std::string question =
+        "You will lose all your changes to the level. Are you sure you want to exit?";
+    Game game;
+    SiegeScr& siege = openEditor(game);
+    SiegeContext& c = *siege.context();
+
+    // Into the crash test, with the key pressed as the editor's buttons go.
+    game.tap("buttonCrashTest").pressBack().wait(1.5);
+    ASSERT_FALSE(game.find(question));
+    EXPECT_FALSE(c.buildMode());
+    dismissPopups(game);
+
+    // Back to the editor, with the key pressed twice.
+    game.pressBack().pressBack().wait(1.5);
+    ASSERT_FALSE(game.find(question));
+    EXPECT_TRUE(c.buildMode());
+    EXPECT_FALSE(c.paused());
+
+    // Saved from the crash test, with the key pressed at once and again 0.15 s later.
+    game.tap("buttonCrashTest").wait(1.5);
+    dismissPopups(game);
+    game.waitFor("buttonSave").wait(0.5);
+    game.tap("buttonSave").pressBack().wait(0.15).pressBack();
+    game.waitFor("Edit", 15);
+    EXPECT_TRUE(LevelFiles::rebuildExists(4));
+    EXPECT_TRUE(active<LevelsListMenuScr>());
 }

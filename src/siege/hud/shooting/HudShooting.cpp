@@ -362,7 +362,7 @@ void HudShooting::onUserDataUpdated() {
 }
 
 void HudShooting::animateIn() {
-    if (!built_) return;
+    if (!built_ || exiting_) return;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -394,6 +394,10 @@ void HudShooting::animateOut(std::function<void()> then) {
         if (then) then();
         return;
     }
+    if (then) afterExit_.push_back(std::move(then));
+    // The completions ride on the exit's last tween: starting the exit again would drop them.
+    if (exiting_) return;
+    exiting_ = true;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -404,8 +408,15 @@ void HudShooting::animateOut(std::function<void()> then) {
                              static_cast<DisplayObject*>(tScore_.get())})
         if (o->visible()) items.push_back(o);
     const Guard g = life_.guard();
-    auto done = [g, then = std::move(then)] {
-        if (g.alive() && then) then();
+    auto done = [this, g] {
+        if (!g.alive()) return;
+        exiting_ = false;
+        const auto waiting = std::move(afterExit_);
+        afterExit_.clear();
+        for (const auto& then : waiting) {
+            if (!g.alive()) return;
+            then();
+        }
     };
     if (items.empty())
         j.delayedCall(ITEM_TIME, done, g);
@@ -427,6 +438,8 @@ void HudShooting::onButtonRestart() {
 }
 
 void HudShooting::onButtonBack() {
+    // Already on the way out: back to the editor, or with the level being saved.
+    if (exiting_ || saving()) return;
     if (crashTestUndo) {
         crashTestUndo();
         if (ShootingContext* s = context.shooting()) s->gameResult.reset();
@@ -480,7 +493,7 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
 }
 
 void HudShooting::onButtonSave() {
-    if (!context.buildingAllowed || saving()) return;
+    if (!context.buildingAllowed || saving() || exiting_) return;
     InterscreenData* between = context.appContext().interscreenData;
     if (between) between->currentChallengeOutgoing.setMapData(std::nullopt);
     context.setPaused(true);
