@@ -364,6 +364,8 @@ void SiegeScr::closeShop() {
     context_->setPaused(false);
     std::shared_ptr<DisplayObject> cover = std::move(shopCover_);
     cover->removeFromParent(true);
+    // The shop ran at the menus' rate.
+    appContext->frameRate(Const::FPS_SIEGE);
     Hud& hud = *context_->hud();
     hud.setVisible(true);
     // The HUD of the current kind of play comes back with its entry, as when that play began.
