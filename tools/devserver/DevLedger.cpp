@@ -38,7 +38,10 @@ bool Change::counts() const { return bananas != 0 || gems != 0 || farmingGames !
 std::string Change::text() const {
     std::string out;
     const auto add = [&out](const std::string& part) { out += (out.empty() ? "" : ", ") + part; };
-    const auto signedNumber = [](int n) { return (n > 0 ? "+" : "") + std::to_string(n); };
+    const auto signedNumber = [](int n) {
+        std::string s = n > 0 ? "+" : "";
+        return s.append(std::to_string(n));
+    };
     if (bananas != 0) add(signedNumber(bananas) + " bananas");
     if (gems != 0) add(signedNumber(gems) + " gems");
     if (farmingGames != 0) add(signedNumber(farmingGames) + " farming games");
