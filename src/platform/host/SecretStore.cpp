@@ -116,8 +116,10 @@ std::string keyOf(std::string_view name) { return storageKey() + '\n' + std::str
 void startNext();
 
 void answered(GError* error) {
-    Change change = std::move(*answering());
-    answering().reset();
+    std::optional<Change>& now = answering();
+    if (!now) return;
+    Change change = std::move(*now);
+    now.reset();
     const auto entry = known().find(change.key);
     const bool current = entry != known().end() && entry->second.value == change.value;
     if (!error) {
@@ -145,10 +147,10 @@ void onCleared(GObject*, GAsyncResult* result, gpointer) {
 }
 
 void startNext() {
-    if (answering() || waiting().empty()) return;
-    answering() = std::move(waiting().front());
+    std::optional<Change>& now = answering();
+    if (now || waiting().empty()) return;
+    const Change& c = now.emplace(std::move(waiting().front()));
     waiting().pop_front();
-    const Change& c = *answering();
     if (c.value) {
         const std::string label = "Tarvolin 2: " + c.name;
         secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), c.value->c_str(), nullptr,
