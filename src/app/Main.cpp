@@ -25,6 +25,7 @@
 #include "platform/host/Files.h"
 #include "platform/host/Gpu.h"
 #include "platform/host/Http.h"
+#include "platform/host/SecretStore.h"
 #include "platform/host/Sound.h"
 #include "platform/host/Window.h"
 #include "platform/services/Services.h"
@@ -40,6 +41,8 @@ void debugOutput(const std::string& line) {
 // Frames never pass in no time, and a stall is not replayed at once.
 constexpr double MIN_FRAME_SECONDS = 0.001;
 constexpr double MAX_FRAME_SECONDS = 1.0;
+// How long the end of the application waits for the keyring to take a changed token.
+constexpr double SECRETS_AT_EXIT_SECONDS = 2.0;
 
 }  // namespace
 
@@ -61,6 +64,8 @@ Main::~Main() {
     // The screens go while the display list and the controllers they use are still there.
     if (appStart_) appStart_->shutdown();
     FrameTasks::run();
+    // A changed token still on its way to the keyring is let arrive.
+    SecretStore::finish(SECRETS_AT_EXIT_SECONDS);
     Graveyard::empty();
     engine_.reset();
     appStart_.reset();
@@ -182,6 +187,7 @@ void Main::frame(double seconds, bool draw) {
     seconds = std::clamp(seconds, MIN_FRAME_SECONDS, MAX_FRAME_SECONDS);
     Http::update();
     Files::update();
+    SecretStore::update();
     Sound::update();
     FrameTasks::run();
     if (auto* logo = dynamic_cast<SplashScreen*>(splashScr_.get())) {

@@ -82,6 +82,9 @@ public:
     ItemProps getProjectileProps(int id) const;
     ItemProps getBlockMaterialProps(int id) const;
     bool hasProjectileTable() const { return projectiles_.has_value(); }
+    // The tables as the last configuration with them gave them, in the file's order; none before.
+    const std::optional<std::vector<ItemProps>>& projectileTable() const { return projectiles_; }
+    const std::optional<std::vector<ItemProps>>& blockMaterialTable() const { return blockMaterials_; }
 
     // Back to the built-in values with no tables, as before the first load.
     void resetToDefaults();

@@ -12,6 +12,7 @@
 #include "LevelFile.h"
 #include "Workers.h"
 #include "data/model/MapData.h"
+#include "siege/game/SiegeSettingsSource.h"
 #include "siege/world/LevelMapData.h"
 
 namespace {
@@ -22,6 +23,8 @@ nlohmann::json config() {
     std::ifstream in(std::string(TARVOLIN_TEST_APP_DIR) + "/config.json");
     return nlohmann::json::parse(in);
 }
+
+SiegeSettings shippedSettings() { return SiegeSettingsSource::applied(config().dump()).value(); }
 
 // A straw hut over one banana: two posts, a roof and a gable of two triangles.
 LevelLists hut() {
@@ -124,8 +127,8 @@ TEST(LevelToolCheck, AFallingLevelWithoutASolutionFails) {
     const std::string level =
         writeTemp("fall", R"({"blocks": [{"x": 900, "y": 216, "r": 0, "mat": 10, "mdl": 1}],
       "targets": [{"x": 1000, "y": 20, "r": 0}]})");
-    const auto row = Check::checkLevel({12, level, level + "-none"}, SiegeSettings::fromConfig(config()),
-                                       Campaign::Rewards(config()));
+    const auto row =
+        Check::checkLevel({12, level, level + "-none"}, shippedSettings(), Campaign::Rewards(config()));
     std::string faults;
     for (const auto& f : row["faults"]) faults += f.get<std::string>() + "\n";
     EXPECT_NE(faults.find("drifts"), std::string::npos) << faults;
@@ -135,8 +138,7 @@ TEST(LevelToolCheck, AFallingLevelWithoutASolutionFails) {
 TEST(LevelToolCheck, ASolutionThatMissesIsNoProof) {
     const std::string level = writeTemp("hut", LevelMapData::toMapData(hut()).toFileJson());
     const std::string solution = writeTemp("hut-solution", R"({"three": ["1:80:0.1"]})");
-    const auto row = Check::checkLevel({1, level, solution}, SiegeSettings::fromConfig(config()),
-                                       Campaign::Rewards(config()));
+    const auto row = Check::checkLevel({1, level, solution}, shippedSettings(), Campaign::Rewards(config()));
     std::string faults;
     for (const auto& f : row["faults"]) faults += f.get<std::string>() + "\n";
     EXPECT_NE(faults.find("does not win three stars"), std::string::npos) << faults;
@@ -147,7 +149,7 @@ TEST(LevelToolCheck, ASolutionThatMissesIsNoProof) {
 }
 
 TEST(LevelToolCheck, TheExactSolutionIsReplayedOnEverySeedOfChance) {
-    const SiegeSettings settings = SiegeSettings::fromConfig(config());
+    const SiegeSettings settings = shippedSettings();
     EXPECT_EQ(Check::chanceWins(hut(), {Shot{1, 48.9, 0.521}}, 1, settings), Check::CHANCE_SEEDS);
     EXPECT_EQ(Check::chanceWins(hut(), {Shot{1, 80, 0.1}}, 1, settings), 0);
 }

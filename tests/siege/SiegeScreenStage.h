@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/Conf.h"
 #include "data/model/CampaignMapMeta.h"
 #include "data/model/MapData.h"
 #include "data/user/UserDataController.h"
@@ -68,6 +69,8 @@ public:
         SecretStore::useFileBackend();
         Files::setAppDir(TARVOLIN_TEST_APP_DIR);
         user = std::make_unique<UserDataController>();
+        // As the start of the application does: the world takes its numbers from the configuration.
+        Conf::ig().load(*user);
         AppContext::singleton().userDataCtrl = user.get();
         AppContext::singleton().interscreenData = &between;
     }

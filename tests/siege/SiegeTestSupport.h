@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "global/Log.h"
 #include "platform/core/Lifetime.h"
 #include "platform/host/Random.h"
+#include "siege/game/SiegeSettingsSource.h"
 #include "siege/physics/adapter/PhysicalObject.h"
 #include "siege/world/SiegeObject.h"
 #include "siege/world/SiegeWorld.h"
@@ -27,7 +29,7 @@ inline constexpr double FRAME = 1.0 / 60;
 
 inline SiegeSettings shippedSettings() {
     std::ifstream in(std::string(TARVOLIN_TEST_APP_DIR) + "/config.json");
-    return SiegeSettings::fromConfig(nlohmann::json::parse(in));
+    return SiegeSettingsSource::applied(std::string{std::istreambuf_iterator<char>(in), {}}).value();
 }
 
 class Errors {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "ShotList.h"
 #include "data/model/CampaignMapMeta.h"
 #include "platform/host/Window.h"
+#include "siege/game/SiegeSettingsSource.h"
 
 namespace {
 
@@ -125,8 +127,11 @@ int main(int argc, char** argv) {
         }
         std::ifstream configFile(config);
         if (!configFile) throw std::runtime_error("cannot read the configuration " + config);
-        const nlohmann::json configJson = nlohmann::json::parse(configFile);
-        const SiegeSettings settings = SiegeSettings::fromConfig(configJson);
+        const std::string configText{std::istreambuf_iterator<char>(configFile), {}};
+        const nlohmann::json configJson = nlohmann::json::parse(configText);
+        const auto applied = SiegeSettingsSource::applied(configText);
+        if (!applied) throw std::runtime_error("the configuration " + config + " is no object");
+        const SiegeSettings& settings = *applied;
         if (*checkCommand) {
             const Campaign::Rewards rewards(configJson);
             return Check::run(levels, solutions, only, settings, rewards, workers) == 0 ? 0 : 1;

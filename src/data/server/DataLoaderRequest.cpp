@@ -8,11 +8,6 @@ HttpFields DataLoaderRequest::fields(const std::optional<HttpFields>& vars) cons
 
 void DataLoaderRequest::load(const std::string& urlAddon, const std::optional<HttpFields>& vars, Done done,
                              Guard owner) const {
-    // The transport's time limit applies to requests made after it is set, so it is set for
-    // this one and put back for everyone else.
-    const double before = Http::timeoutSeconds();
-    Http::setTimeoutSeconds(timeoutSeconds_);
     Http::post(url_.empty() ? std::string() : url_ + urlAddon, fields(vars), std::move(done),
-               std::move(owner));
-    Http::setTimeoutSeconds(before);
+               std::move(owner), timeoutSeconds_);
 }

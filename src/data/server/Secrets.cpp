@@ -33,7 +33,14 @@ std::string Secrets::describeFields(const HttpFields& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += ", ";
-        out += name + "=" + (isSecretName(name) ? std::string(BLANK) : value);
+        out += name + "=";
+        if (isSecretName(name)) {
+            out += BLANK;
+        } else if (value.size() > MAX_LOGGED_VALUE) {
+            out += value.substr(0, LOGGED_START) + "... (" + std::to_string(value.size()) + " characters)";
+        } else {
+            out += value;
+        }
     }
     return out;
 }

@@ -16,8 +16,12 @@ public:
 
     static constexpr std::string_view BLANK = "***";
 
+    // A value longer than this, such as a preview picture, is logged as its start and its length.
+    static constexpr std::size_t MAX_LOGGED_VALUE = 300;
+    static constexpr std::size_t LOGGED_START = 40;
+
     static bool isSecretName(std::string_view name);
-    // "name=value, ..." with the values of secrets blanked.
+    // "name=value, ..." with the values of secrets blanked and long values cut.
     static std::string describeFields(const HttpFields& fields);
     // Any text, JSON or not, cut short or not: every string value of a secret's key is blanked.
     static std::string blankInText(std::string_view text);

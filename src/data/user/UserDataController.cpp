@@ -88,10 +88,17 @@ void UserDataController::saveAndNotify() {
     }
     notifyDue_ = false;
     saveFiles();
-    const auto keep = [](std::string_view name, const std::optional<std::string>& value) {
-        const FileResult result =
-            value && !value->empty() ? SecretStore::set(name, *value) : SecretStore::remove(name);
-        if (!result.ok()) error("Couldn't keep a secret: " + std::string(name) + " e:" + result.error);
+    // The store remembers what it holds, so only a changed token costs it any work, and that off
+    // the frame.
+    const auto keep = [this](std::string_view name, const std::optional<std::string>& value) {
+        auto failed = [name = std::string(name)](const std::string& why) {
+            error("Couldn't keep a secret: " + name + " e:" + why);
+        };
+        if (value && !value->empty()) {
+            SecretStore::set(name, *value, std::move(failed), life_.guard());
+        } else {
+            SecretStore::remove(name, std::move(failed), life_.guard());
+        }
     };
     keep(SECRET_TOKEN, userData_.token);
     keep(SECRET_FACEBOOK_TOKEN, userData_.facebookToken);

@@ -23,6 +23,7 @@
 #include "data/user/UnsynchronizedUserData.h"
 #include "data/user/UserDataModel.h"
 #include "data/user/UserPreferences.h"
+#include "platform/core/Lifetime.h"
 
 class UserDataController {
 public:
@@ -126,6 +127,8 @@ private:
 
     UserDataModel userData_;
     UnsynchronizedUserData journal_;
+    // Binds the reports of the secrets' changes, which the keyring answers later, to this controller.
+    Lifetime life_;
     UserPreferences preferences_;
     int openChanges_ = 0;
     bool saveDue_ = false;

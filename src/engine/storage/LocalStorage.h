@@ -2,7 +2,8 @@
 // Whole values kept in small files of the storage directory, one value to a file, as JSON text:
 // the user record, the preferences and the change journal. A save replaces the file safely, so
 // a kill or a full disk leaves the old value or the new one, never half of each. A list with
-// gaps keeps them as null, which the readers take for unset.
+// gaps keeps them as null, which the readers take for unset. What a file last held, as read or
+// written here, is kept in memory, so that a save compares without reading the disk.
 
 #include <initializer_list>
 #include <optional>

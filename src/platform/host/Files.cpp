@@ -215,6 +215,12 @@ FileResult Files::save(std::string_view name, std::string_view bytes, unsigned m
             ::chmod(target.c_str(), mode);
         return {};
     }
+    return write(name, bytes, mode);
+}
+
+FileResult Files::write(std::string_view name, std::string_view bytes, unsigned mode) {
+    if (auto why = refusal(name)) return FileResult::failure(*why);
+    const fs::path target = storageDir() / fs::path(name);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (ec)

@@ -60,6 +60,9 @@ public:
     // flushed to the disk and renamed over NAME. The same bytes already there are not written.
     static FileResult save(std::string_view name, std::string_view bytes, unsigned mode = DEFAULT_MODE);
     static FileResult save(std::string_view name, const Bytes& bytes, unsigned mode = DEFAULT_MODE);
+    // The same safe save without reading what is there first, for a caller that knows the bytes
+    // differ from the file's.
+    static FileResult write(std::string_view name, std::string_view bytes, unsigned mode = DEFAULT_MODE);
     // Moves a file that does not read as what it should to NAME.damaged, replacing an older one,
     // so that the next save does not destroy what went wrong.
     static FileResult keepDamaged(std::string_view name);

@@ -40,7 +40,6 @@ struct State {
     CURLM* multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Request>> requests;  // ordered, so results go out in order
     std::uint64_t nextId = 1;
-    double timeoutSeconds = Http::DEFAULT_TIMEOUT_SECONDS;
     bool updating = false;
 
     State() {
@@ -95,7 +94,8 @@ void finish(Request& r, CURLcode code) {
     if (code != CURLE_OK) r.fail(kindOf(code), r.errorBuffer[0] ? r.errorBuffer : curl_easy_strerror(code));
 }
 
-HttpRequest start(const std::string& url, const std::string* postBody, Http::Callback done, Guard owner) {
+HttpRequest start(const std::string& url, const std::string* postBody, Http::Callback done, Guard owner,
+                  double timeoutSeconds) {
     State& s = state();
     auto r = std::make_unique<Request>();
     r->id = s.nextId++;
@@ -118,7 +118,7 @@ HttpRequest start(const std::string& url, const std::string* postBody, Http::Cal
         curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuffer);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutSeconds * 1000));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_USERAGENT, "tarvolin");
@@ -142,13 +142,14 @@ void HttpRequest::cancel() const {
 
 bool HttpRequest::active() const { return id_ != 0 && state().requests.count(id_) > 0; }
 
-HttpRequest Http::post(const std::string& url, const HttpFields& fields, Callback done, Guard owner) {
+HttpRequest Http::post(const std::string& url, const HttpFields& fields, Callback done, Guard owner,
+                       double timeoutSeconds) {
     const std::string body = formEncode(fields);
-    return start(url, &body, std::move(done), std::move(owner));
+    return start(url, &body, std::move(done), std::move(owner), timeoutSeconds);
 }
 
-HttpRequest Http::get(const std::string& url, Callback done, Guard owner) {
-    return start(url, nullptr, std::move(done), std::move(owner));
+HttpRequest Http::get(const std::string& url, Callback done, Guard owner, double timeoutSeconds) {
+    return start(url, nullptr, std::move(done), std::move(owner), timeoutSeconds);
 }
 
 namespace {
@@ -208,9 +209,6 @@ std::size_t Http::unfinished() {
                                                   [](const auto& entry) { return !entry.second->finished; }));
 }
 void Http::cancelAll() { state().requests.clear(); }
-
-void Http::setTimeoutSeconds(double seconds) { state().timeoutSeconds = seconds; }
-double Http::timeoutSeconds() { return state().timeoutSeconds; }
 
 std::string Http::formEncode(const HttpFields& fields) {
     static constexpr char HEX[] = "0123456789ABCDEF";

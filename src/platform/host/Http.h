@@ -53,10 +53,12 @@ public:
 
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
 
-    // A POST whose body is the fields, form-encoded. An empty url fails as no connection.
-    static HttpRequest post(const std::string& url, const HttpFields& fields, Callback done,
-                            Guard owner = {});
-    static HttpRequest get(const std::string& url, Callback done, Guard owner = {});
+    // A POST whose body is the fields, form-encoded. An empty url fails as no connection. The
+    // time-out is the whole time the request may take.
+    static HttpRequest post(const std::string& url, const HttpFields& fields, Callback done, Guard owner = {},
+                            double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
+    static HttpRequest get(const std::string& url, Callback done, Guard owner = {},
+                           double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
 
     // Moves every request on as far as it goes without waiting, then hands out what ended.
     static void update();
@@ -69,10 +71,6 @@ public:
     static std::size_t unfinished();
     // Drops every request unrun, as at the end of the application.
     static void cancelAll();
-
-    // The whole time a request may take, applied to requests made from now on.
-    static void setTimeoutSeconds(double seconds);
-    static double timeoutSeconds();
 
     // application/x-www-form-urlencoded: letters, digits and -._~ stay, a blank becomes '+'.
     static std::string formEncode(const HttpFields& fields);

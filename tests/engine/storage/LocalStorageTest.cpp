@@ -6,6 +6,7 @@
 
 #include "engine/storage/Objects.h"
 #include "global/Log.h"
+#include "platform/host/Files.h"
 #include "platform/host/TempDir.h"
 
 namespace {
@@ -96,10 +97,14 @@ TEST_F(LocalStorageTest, FailedSaveIsReportedAndTheOldValueStays) {
     LocalStorage::save(json{{"bananas", 6}}, "u.r");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Couldn't save local data:  filename: u.r e:"), std::string::npos) << errors[0];
-    EXPECT_EQ(LocalStorage::load("u.r"), (json{{"bananas", 5}}));
+    EXPECT_EQ(json::parse(*Files::readText(Files::Root::storage, "u.r")), (json{{"bananas", 5}}));
+    // The value that failed is not taken for written: saved again, it reaches the disk.
+    fs::remove_all(dir.storage() / "u.r.tmp");
+    LocalStorage::save(json{{"bananas", 6}}, "u.r");
+    EXPECT_EQ(LocalStorage::load("u.r"), (json{{"bananas", 6}}));
+    LocalStorage::save(json{{"bananas", 5}}, "u.r");
 
     if (::geteuid() != 0) {
-        fs::remove_all(dir.storage() / "u.r.tmp");
         fs::permissions(dir.storage(), fs::perms::owner_read | fs::perms::owner_exec);
         LocalStorage::save(json{{"bananas", 7}}, "u.r");
         EXPECT_EQ(errors.size(), 2u);

@@ -29,10 +29,7 @@ class HttpTest : public ::testing::Test {
 protected:
     // A proxy of the machine must not stand between the test and its own server.
     void SetUp() override { ::setenv("no_proxy", "127.0.0.1", 1); }
-    void TearDown() override {
-        Http::cancelAll();
-        Http::setTimeoutSeconds(Http::DEFAULT_TIMEOUT_SECONDS);
-    }
+    void TearDown() override { Http::cancelAll(); }
 };
 
 TEST_F(HttpTest, PostSendsEscapedFormAndRepliesOnlyOnUpdate) {
@@ -108,10 +105,10 @@ TEST_F(HttpTest, EndedOwnersAndCancelledRequestsAreNeverCalledBack) {
 
 TEST_F(HttpTest, SilentServerTimesOut) {
     LoopbackServer server(Mode::silent);
-    Http::setTimeoutSeconds(0.3);
     std::optional<HttpResult> result;
     const auto start = std::chrono::steady_clock::now();
-    Http::post(server.url("/challenge/get"), {{"id", "1"}}, [&](const HttpResult& r) { result = r; });
+    Http::post(
+        server.url("/challenge/get"), {{"id", "1"}}, [&](const HttpResult& r) { result = r; }, {}, 0.3);
     ASSERT_TRUE(runFramesUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result->error, HttpError::timeout) << result->errorText;
     EXPECT_FALSE(result->errorText.empty());

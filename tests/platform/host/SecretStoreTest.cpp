@@ -23,24 +23,40 @@ protected:
 TEST_F(SecretStoreTest, FileIsPrivateAndWrittenOnlyOnChange) {
     EXPECT_EQ(SecretStore::backend(), SecretStore::Backend::file);
     EXPECT_FALSE(SecretStore::get("token"));
-    EXPECT_TRUE(SecretStore::remove("token").ok());
+    SecretStore::remove("token");
     EXPECT_FALSE(std::filesystem::exists(file()));
 
-    ASSERT_TRUE(SecretStore::set("token", "abc").ok());
-    ASSERT_TRUE(SecretStore::set("facebookToken", "fb\"\n").ok());
+    SecretStore::set("token", "abc");
+    SecretStore::set("facebookToken", "fb\"\n");
     EXPECT_EQ(statOf(file()).st_mode & 0777, 0600u);
     EXPECT_EQ(SecretStore::get("token"), "abc");
     EXPECT_EQ(SecretStore::get("facebookToken"), "fb\"\n");
 
     const ino_t written = statOf(file()).st_ino;
-    EXPECT_FALSE(SecretStore::set("token", "abc").changed);
-    EXPECT_FALSE(SecretStore::remove("pushID").changed);
+    SecretStore::set("token", "abc");
+    SecretStore::remove("pushID");
     EXPECT_EQ(statOf(file()).st_ino, written);
 
-    EXPECT_TRUE(SecretStore::remove("token").changed);
+    SecretStore::remove("token");
+    EXPECT_NE(statOf(file()).st_ino, written);
     EXPECT_FALSE(SecretStore::get("token"));
     EXPECT_EQ(SecretStore::get("facebookToken"), "fb\"\n");
     EXPECT_EQ(statOf(file()).st_mode & 0777, 0600u);
+    EXPECT_FALSE(SecretStore::pending()) << "a file is written at once";
+}
+
+// A write that fails is not taken for done: the same value is written again the next time.
+TEST_F(SecretStoreTest, AFailedWriteIsTriedAgainWithTheSameValue) {
+    std::filesystem::create_directories(dir.storage() / ".secrets.tmp");
+    std::string why;
+    SecretStore::set("token", "abc", [&](const std::string& w) { why = w; });
+    EXPECT_NE(why, "");
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    std::filesystem::remove(dir.storage() / ".secrets.tmp");
+    why.clear();
+    SecretStore::set("token", "abc", [&](const std::string& w) { why = w; });
+    EXPECT_EQ(why, "");
+    EXPECT_TRUE(std::filesystem::exists(file()));
 }
 
 TEST_F(SecretStoreTest, EachStorageDirectoryKeepsItsOwnSecrets) {
@@ -56,7 +72,7 @@ TEST_F(SecretStoreTest, DamagedFileIsKeptAndReadsAsEmpty) {
     TempDir::write(file(), "{\"token\": ");
     EXPECT_FALSE(SecretStore::get("token"));
     EXPECT_TRUE(std::filesystem::exists(dir.storage() / ".secrets.damaged"));
-    EXPECT_TRUE(SecretStore::set("token", "new").ok());
+    SecretStore::set("token", "new");
     EXPECT_EQ(SecretStore::get("token"), "new");
 }
 
@@ -66,7 +82,7 @@ TEST_F(SecretStoreTest, FallsBackToTheFileWhenNoKeyringAnswers) {
     const std::string nowhere = "unix:path=" + (dir.root() / "no-bus").string();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", nowhere.c_str(), 1);
     EXPECT_EQ(SecretStore::chooseBackend(), SecretStore::Backend::file);
-    EXPECT_TRUE(SecretStore::set("token", "t").ok());
+    SecretStore::set("token", "t");
     EXPECT_EQ(SecretStore::get("token"), "t");
     if (old) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);

@@ -1,13 +1,11 @@
 #pragma once
 // The server-tunable numbers the world reads: physics rate and speed, damage coefficients,
 // target and projectile settings, and the material and ability settings of each catalogue id.
-// The game's configuration fills it; the shipped values are the defaults.
+// The game fills it from its configuration; the shipped values are the defaults.
 
 #include <map>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct MaterialProps {
     double durability = 1;
@@ -42,7 +40,4 @@ public:
     // Missing entries are reported and get durability 1 and density 1.
     MaterialProps getBlockMaterialProps(int id) const;
     const ProjectileProps& getProjectileProps(int id) const;
-
-    // Reads the "global" settings and the "blockMaterials" and "projectiles" tables of "items".
-    static SiegeSettings fromConfig(const nlohmann::json& config);
 };
