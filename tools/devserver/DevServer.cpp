@@ -179,6 +179,7 @@ bool DevServer::takeHold(const std::string& path) {
 std::vector<std::string> DevServer::held() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> paths;
+    paths.reserve(held_.size());
     for (const auto& h : held_) paths.push_back(h->path);
     return paths;
 }
