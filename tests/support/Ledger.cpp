@@ -64,7 +64,7 @@ void compareRecords(const UserDataModel& game, const json& journal, const DevUse
         const auto& entry =
             i < static_cast<int>(game.campaignData.size()) ? game.campaignData[i] : std::nullopt;
         const auto it = stars.find(i);
-        differ("stars of level " + std::to_string(i + 1), entry ? entry->records.stars : 0,
+        differ("stars of level " + std::to_string(i + 1), entry ? static_cast<int>(entry->records.stars) : 0,
                it == stars.end() ? 0 : it->second);
     }
 }
