@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "farming/objects/FarmObject.h"
 #include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -59,6 +61,23 @@ const std::vector<std::string> REPLY_FAULTS = {"delay0.5s", "delay2s", "delay20s
                                                "500",       "garble",  "refused",  "swapped"};
 // The second inputs given while a reply is held, and when.
 const std::vector<std::string> HELD_MOMENTS = {"0f", "0.2s", "1s"};
+
+// Where a variant's time goes, for --only: launch, reaching the state, settling there, the
+// action with its window, and settling and checking at the end.
+struct Phases {
+    double launch = 0, reach = 0, settle = 0, action = 0, check = 0;
+    Clk::time_point mark = Clk::now();
+    double lap() {
+        const auto t = Clk::now();
+        const double s = std::chrono::duration<double>(t - mark).count();
+        mark = t;
+        return s;
+    }
+};
+Phases& phases() {
+    static Phases p;
+    return p;
+}
 
 // What goes wrong on the way, as opposed to a broken invariant: a state not reached, an
 // action not found again.
@@ -291,7 +310,9 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     o.beforeFrame = [watch] {
         if (*watch) (*watch)->frame();
     };
+    phases().lap();
     w->game = std::make_unique<Game>(o);
+    phases().launch += phases().lap();
     const std::size_t faults = sweepFaults().size();
     if (!state.reach(*w) || sweepFaults().size() != faults) {
         std::string texts;
@@ -300,9 +321,11 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
                                 ctx().scrCtrl->activeScreenID() + " showing" + texts.substr(0, 300));
         return nullptr;
     }
+    phases().reach += phases().lap();
     Invariants::Options settleOptions;
     settleOptions.server = &w->server->server;
     Invariants::settle(*w->game, settleOptions);
+    phases().settle += phases().lap();
     watchOwner = std::make_unique<Invariants::Watch>(*w->game);
     *watch = watchOwner.get();
     return w;
@@ -328,13 +351,8 @@ void release(devserver::DevServer& server, const std::string& fault) {
 
 // Frames with the real time that the requests need to reach the server.
 void pumpFor(Game& game, devserver::DevServer& server, double seconds) {
-    Invariants::Options o;
-    o.server = &server;
-    for (double t = 0; t < seconds; t += Game::FRAME) {
-        const auto end = Clk::now() + std::chrono::seconds(5);
-        while (Http::unfinished() > server.held().size() && Clk::now() < end) Http::settle(0.005);
-        game.frames(1);
-    }
+    Sweep::pump(
+        game, [] { return false; }, seconds - Game::FRAME / 2, &server);
 }
 
 // Replays one variant from scratch and checks the invariants once it has settled.
@@ -408,6 +426,7 @@ Outcome run(const VariantKey& key) {
     }
     // Whatever was held for a later request goes as it is.
     server.releaseAll();
+    phases().action += phases().lap();
     Invariants::Options check;
     check.server = w->online ? &server : nullptr;
     check.userId = w->userId;
@@ -416,6 +435,7 @@ Outcome run(const VariantKey& key) {
     outcome.breaches = Invariants::settleAndCheck(game, check);
     outcome.ran = true;
     watch = nullptr;
+    phases().check += phases().lap();
     return outcome;
 }
 
@@ -480,6 +500,10 @@ int usage() {
 int main(int argc, char** argv) {
     Headless::prepare();
     ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    // Every variant's game writes its storage afresh and syncs it: in memory, that costs nothing.
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 0);
+    // Each variant starts the game afresh: the pictures and sounds are decoded once.
+    AssetManager::keepDecoded(true);
     std::string planFile, only, statesFilter;
     int shard = 0, shards = 1, every = 1;
     bool list = false;
@@ -569,8 +593,12 @@ int main(int argc, char** argv) {
         } else if (!only.empty()) {
             std::printf("ok %s\n", keys[i].c_str());
         }
-        if (!only.empty())
-            std::printf("  took %.2f s\n", std::chrono::duration<double>(Clk::now() - t0).count());
+        if (!only.empty()) {
+            const Phases& p = phases();
+            std::printf("  took %.2f s: launch %.2f, reach %.2f, settle %.2f, action %.2f, check %.2f\n",
+                        std::chrono::duration<double>(Clk::now() - t0).count(), p.launch, p.reach, p.settle,
+                        p.action, p.check);
+        }
         std::fflush(stdout);
     }
     for (const std::string& f : sweepFaults()) std::printf("SWEEP FAULT: %s\n", f.c_str());
