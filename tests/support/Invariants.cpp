@@ -212,7 +212,9 @@ void checkTouches(Stage& stage, std::vector<Breach>& out) {
 struct ClipSeen {
     std::weak_ptr<DisplayObject> clip;
     int frame;
+    double due;  // the game time by which it must have shown another frame
     std::string name;
+    bool moved = false;
 };
 
 // A frame clip under a game that is paused does not run, as the game does not.
@@ -223,7 +225,12 @@ bool underPausedGame(const DisplayObject* o) {
     return o->isDescendantOf(&siege->context()->root());
 }
 
-// (c): steps the game until every playing clip should have moved on, and names those that did not.
+// The longest a clip's current frame is waited out; a clip that rests longer is not checked now.
+constexpr double LONGEST_FRAME = 12;
+
+// (c): steps the game frame by frame until every playing clip should have shown its next frame,
+// and names those that did not. A frame may have a time of its own (a target rests for seconds
+// on its first), so each clip is given what is left of its current frame.
 void checkClips(Game& game, std::vector<Breach>& out) {
     std::vector<ClipSeen> clips;
     double wait = 0;
@@ -232,17 +239,30 @@ void checkClips(Game& game, std::vector<Breach>& out) {
         if (!clip || !showing(clip) || !clip->isPlaying() || clip->numFrames() < 2 || clip->isComplete())
             return;
         if (underPausedGame(clip)) return;
-        clips.push_back({clip->self(), clip->currentFrame(), pathOf(clip)});
-        // A clip moves on at least once in two of its frames.
-        wait = std::max(wait, 2.0 / clip->fps() + Game::FRAME);
+        const double due = clip->timeToNextFrame() + 2 * Game::FRAME;
+        if (due > LONGEST_FRAME) return;
+        clips.push_back({clip->self(), clip->currentFrame(), due, pathOf(clip)});
+        wait = std::max(wait, due);
     });
-    if (clips.empty()) return;
-    game.wait(std::min(wait, 2.0));
+    double waited = 0;
+    auto unsettled = [&] {
+        return std::any_of(clips.begin(), clips.end(), [](const ClipSeen& c) { return !c.moved; });
+    };
+    while (waited < wait && unsettled()) {
+        game.frames(1);
+        waited += Game::FRAME;
+        for (ClipSeen& seen : clips) {
+            if (seen.moved) continue;
+            auto o = seen.clip.lock();
+            auto* clip = dynamic_cast<MovieClip*>(o.get());
+            // Gone, hidden, stopped or paused with its game: nothing more to say of it.
+            if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete() ||
+                underPausedGame(clip) || clip->currentFrame() != seen.frame)
+                seen.moved = true;
+        }
+    }
     for (const ClipSeen& seen : clips) {
-        auto o = seen.clip.lock();
-        auto* clip = dynamic_cast<MovieClip*>(o.get());
-        if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete()) continue;
-        if (clip->currentFrame() == seen.frame && !underPausedGame(clip))
+        if (!seen.moved && waited >= seen.due)
             out.push_back({'c', "the frame clip " + seen.name + " on " + screenId() +
                                     " plays but stays on frame " + std::to_string(seen.frame)});
     }

@@ -68,7 +68,9 @@ bool setUpPlayer(World& w) {
                 u.farmingGamesCount = 9;
                 u.unlockedProjectiles = {1, 2, 3, 4, 5, 6, 7, 8, 9};
                 u.projectileSupplyCount = {0, 0, 5, 5, 0, 0, 5, 0, 5, 5};
-                for (int level = 0; level < ADVANCED_LEVELS; ++level) u.campaignStars[level] = 1 + level % 3;
+                // The server counts the levels from 0; the stars are those the game records below.
+                for (int level = 1; level <= ADVANCED_LEVELS; ++level)
+                    u.campaignStars[level - 1] = 1 + level % 3;
                 return 0;
             });
         }
