@@ -90,3 +90,5 @@ void logf(std::string_view name, const std::vector<std::string>& args, bool cond
     }
     Log::print(line, condition);
 }
+
+void traceServerData(std::string_view handler) { logf(handler, {}, Log::CND_SERVER_DATA); }

@@ -66,3 +66,5 @@ void error(std::string_view message, std::source_location where = std::source_lo
 void warn(std::string_view message);
 // Logs a call by its name with its arguments, as "name,arg1,arg2" ("name," without arguments).
 void logf(std::string_view functionName, const std::vector<std::string>& args = {}, bool condition = true);
+// Logs that a handler of a server reply runs, under the server-data topic.
+void traceServerData(std::string_view handler);

@@ -366,6 +366,8 @@ void SiegeScr::closeShop() {
     context_->setPaused(false);
     std::shared_ptr<DisplayObject> cover = std::move(shopCover_);
     cover->removeFromParent(true);
+    // The shop ran at the menus' rate.
+    appContext->frameRate(Const::FPS_SIEGE);
     Hud& hud = *context_->hud();
     hud.setVisible(true);
     // The HUD of the current kind of play comes back with its entry, as when that play began.
@@ -413,6 +415,8 @@ void SiegeScr::onButtonExit() {
 
 void SiegeScr::onBackButton() {
     if (popup_ || hasWaitingOverlay() || leaving_ || !started_) return;
+    // A mode HUD on its way out ends in a change of mode or a saved level; the key waits for it.
+    if (hudLeaving()) return;
     // The shop and the weapon dialog over the game hear the key themselves; the game asks nothing.
     if (shopCover_) return;
     if (Hud* hud = context_ ? context_->hud() : nullptr; hud && hud->shooting()->weaponDialogOpen()) return;
@@ -449,6 +453,14 @@ void SiegeScr::onBackButton() {
         return;
     }
     onButtonExit();
+}
+
+bool SiegeScr::hudLeaving() const {
+    Hud* hud = context_ ? context_->hud() : nullptr;
+    if (!hud) return false;
+    const HudShooting* shooting = hud->shooting();
+    const HudBuilding* building = hud->building();
+    return (shooting && (shooting->exiting() || shooting->saving())) || (building && building->exiting());
 }
 
 void SiegeScr::onUserDataUpdated() {

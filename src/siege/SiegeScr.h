@@ -98,6 +98,8 @@ private:
     void showModeHelp();
     void showHowToPlay();
     void closeShop();
+    // While the shooting or the building HUD runs its exit animation.
+    bool hudLeaving() const;
 
     std::unique_ptr<SiegeContext> context_;
     LoadingAnimation* loading_ = nullptr;

@@ -1,13 +1,15 @@
 // Faults of the network under the challenge log: its list, at the start and on the refresh after
 // an action, ends in the message and the multiplayer menu; a failed decline, cancel, reactivation
 // or deletion shows its message with the popup still open and the balance the server's; a reply
-// after the log was left shows nothing, and no bet moves twice.
+// after the log was left shows nothing, and no bet moves twice; the fetch that follows an accept
+// is waited for under the overlay.
 
 #include "engine/utils/Strings.h"
 #include "global/Const.h"
 #include "journeys/MultiplayerFaults.h"
 #include "screens/multiplayer/ChallengeItemRenderer.h"
 #include "screens/multiplayer/ChallengesMenuScr.h"
+#include "ui/screen/WaitingOverlay.h"
 
 namespace {
 
@@ -176,6 +178,34 @@ TEST_F(ChallengeLogFaults, ReactivatingOrDeletingAPublicGameThatFailsOrComesLate
                      2300,
                      gone},
                     rival);
+}
+
+// An accepted challenge is fetched at once under the overlay that the accept put up: the popup's
+// buttons and the back key wait for the game, which opens, and nothing is left for the next visit
+// to the multiplayer menu to surrender.
+TEST_F(ChallengeLogFaults, AnAcceptedChallengeIsFetchedUnderTheWaitingOverlay) {
+    const int rival = addPlayer("bruno", 2000);
+    const int me = addPlayer("mira", 2000);
+    const int id = online.addPrivateChallenge(rival, me, 300);
+    play(me);
+    openLog();
+    tapWhenShown("bruno");
+    ASSERT_TRUE(shows("Accept"));
+    game->wait(1);
+    // The accept is answered at once, the fetch of the game late.
+    onSecondRequest(online.server, nullptr);
+    game->tap("Accept");
+    ASSERT_TRUE(OnlineWorld::pump(*game, [&] { return !online.server.requests("/challenge/get").empty(); }));
+    game->wait(0.3);
+    for (const char* button : {"Accept", "Decline"}) {
+        const DisplayObject* hit = ctx().stage->hitTest(game->find(button)->getBounds(nullptr).center());
+        bool covered = false;
+        for (; hit && !covered; hit = hit->parent()) covered = dynamic_cast<const WaitingOverlay*>(hit);
+        EXPECT_TRUE(covered) << button;
+    }
+    game->pressBack();
+    EXPECT_TRUE(waitScreen(ScreenIds::SHOOTING_SCREEN));
+    EXPECT_EQ(ctx().userDataCtrl->userData().unfinishedChallengesIds, std::vector<int>{id});
 }
 
 // Names the server may hold that a player could not have chosen: too long, empty, or in letters

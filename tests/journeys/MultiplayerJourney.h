@@ -93,7 +93,7 @@ protected:
     // the server's and the server's ledger shows nothing counted twice or lost.
     void expectLedgerHolds(int userId) {
         const auto& journal = ctx().userDataCtrl->unsynchedUserData();
-        EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return !journal.onItsWay() && journal.empty(); }));
+        EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return journal.inFlight() == 0 && journal.empty(); }));
         EXPECT_EQ(Ledger::check(online.server, userId), std::vector<std::string>{});
     }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "data/model/LevelFiles.h"
 #include "data/model/ShootingGameResult.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
@@ -298,5 +299,75 @@ TEST(SiegeControlsJourney, TheBackKeyInTheEditorDeselectsThenLeavesAndInTheCrash
     // Nothing selected and nothing to undo: back leaves the editor for the map at once.
     game.pressBack();
     game.waitFor("level1", 6);
+    EXPECT_TRUE(active<LevelsListMenuScr>());
+}
+
+// A slide that the finger ends while a question holds the game ends there: the next pull of the
+// band moves the band, not the view as well.
+TEST(SiegeControlsJourney, ASlideEndedUnderAQuestionDoesNotCarryIntoTheNextPull) {
+    Game game;
+    SiegeScr& siege = playLevel(game);
+    Stage& stage = game.app().engine().stage();
+    const auto now = [] { return Clock::nowMs() / 1000; };
+    const auto moveFinger = [&](Point from, Point step, int steps) {
+        for (int i = 1; i <= steps; ++i) {
+            game.frames(1);
+            stage.touch(0, TouchPhase::moved, from.x + step.x * static_cast<float>(i),
+                        from.y + step.y * static_cast<float>(i), now());
+        }
+    };
+
+    // The view slides towards the slingshot; the back key asks its question before the finger lifts.
+    stage.touch(0, TouchPhase::began, 700, 400, now());
+    moveFinger({700, 400}, {20, 0}, 10);
+    game.pressBack().wait(0.6);
+    ASSERT_TRUE(game.find("Really give up?"));
+    stage.touch(0, TouchPhase::ended, 900, 400, now());
+    game.frames(1);
+    game.tap("CANCEL").wait(0.6);
+    ASSERT_FALSE(siege.context()->paused());
+
+    const GraphicalWorld& world = siege.context()->world()->graphics();
+    const float viewX = world.x(), viewY = world.y();
+    const Point band = siege.context()->slingshot()->strings->localToGlobal({0, 0});
+    stage.touch(0, TouchPhase::began, band.x, band.y, now());
+    moveFinger(band, {-10, 3}, 10);
+    // The view may still settle onto its edge by a pixel or two; the pull itself goes 100 wide.
+    EXPECT_NEAR(world.x(), viewX, 5) << "the pull moves the band alone";
+    EXPECT_NEAR(world.y(), viewY, 5);
+    EXPECT_FALSE(siege.context()->movingCamera());
+    stage.touch(0, TouchPhase::ended, band.x - 100, band.y + 30, now());
+    game.frames(1);
+    EXPECT_EQ(siege.context()->shooting()->gameResult.shotsCount, 1u) << "the pull was a shot";
+}
+
+// While the crash test's HUD leaves, for the editor or with a saved level, the back key waits:
+// a second exit would drop what the first one ends with.
+TEST(SiegeControlsJourney, TheBackKeyWaitsWhileTheCrashTestLeavesSoTheSaveIsKept) {
+    const std::string question =
+        "You will lose all your changes to the level. Are you sure you want to exit?";
+    Game game;
+    SiegeScr& siege = openEditor(game);
+    SiegeContext& c = *siege.context();
+
+    // Into the crash test, with the key pressed as the editor's buttons go.
+    game.tap("buttonCrashTest").pressBack().wait(1.5);
+    ASSERT_FALSE(game.find(question));
+    EXPECT_FALSE(c.buildMode());
+    dismissPopups(game);
+
+    // Back to the editor, with the key pressed twice.
+    game.pressBack().pressBack().wait(1.5);
+    ASSERT_FALSE(game.find(question));
+    EXPECT_TRUE(c.buildMode());
+    EXPECT_FALSE(c.paused());
+
+    // Saved from the crash test, with the key pressed at once and again 0.15 s later.
+    game.tap("buttonCrashTest").wait(1.5);
+    dismissPopups(game);
+    game.waitFor("buttonSave").wait(0.5);
+    game.tap("buttonSave").pressBack().wait(0.15).pressBack();
+    game.waitFor("Edit", 15);
+    EXPECT_TRUE(LevelFiles::rebuildExists(4));
     EXPECT_TRUE(active<LevelsListMenuScr>());
 }

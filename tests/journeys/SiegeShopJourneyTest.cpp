@@ -9,9 +9,11 @@
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "journeys/ShopVisit.h"
 #include "journeys/SiegeVisit.h"
 #include "platform/core/Event.h"
+#include "platform/display/DisplayEngine.h"
 #include "platform/display/TextField.h"
 #include "siege/SiegeContext.h"
 #include "siege/hud/Hud.h"
@@ -107,6 +109,33 @@ TEST(SiegeShopJourney, TheWeaponsMenuShopHoldsTheGameAndItsPurchasesReachTheMenu
     EXPECT_EQ(cell(menu, 4)->count(), 7) << "the menu shows the supply bought";
     EXPECT_EQ(siege.context()->hud()->shooting()->tScore()->text().rfind("\u00BC3000", 0), 0u)
         << "the score line shows the bananas left";
+}
+
+// On a slow device the siege game runs at its own rate and the shop at the menus' one: closing
+// the shop hands the game back its own rate.
+TEST(SiegeShopJourney, TheGameRunsAtItsOwnFrameRateAgainAfterTheShop) {
+    struct SlowDevice {
+        SlowDevice() { Const::lowerFrameRatesForSlowDevice(); }
+        ~SlowDevice() {
+            Const::FPS_FULL = 60;
+            Const::FPS_HALF = 30;
+            Const::FPS_SIEGE = 60;
+        }
+    } slow;
+    Game game;
+    SiegeScr& siege = playLevelOne(game, 5000, 10);
+    const DisplayEngine& engine = game.app().engine();
+    ASSERT_EQ(engine.frameRate(), 15);
+
+    game.tap("projectilesMenuPad").wait(0.6);
+    game.tap("projectilesMenuShop").wait(0.5);
+    tapAway(game);
+    game.waitFor("WEAPONS").wait(1);
+    EXPECT_EQ(engine.frameRate(), 31) << "the shop runs as the menus do";
+
+    game.pressBack();
+    expectTheGameBack(game, siege);
+    EXPECT_EQ(engine.frameRate(), 15);
 }
 
 TEST(SiegeShopJourney, AWeaponWithoutSupplyLeadsToItsDialogAndComesBackChosen) {

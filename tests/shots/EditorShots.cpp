@@ -120,7 +120,7 @@ TEST(Shots, EditorAfterAChange) {
     shoot("editor-undo", [](EditorStage& e) {
         e.tap(e.object(3));
         e.ui.wait(0.4);
-        const Rect r = e.hud().selectionPanel()->buttonRotate()->getBounds(nullptr);
+        const Rect r = e.hud().selectionPanel()->buttonRotateRight()->getBounds(nullptr);
         e.ui.tap(r.x + r.width / 2, r.y + r.height / 2);
         e.ui.wait(0.3);
         e.context().building()->logic->deselectObject();

@@ -164,7 +164,7 @@ std::vector<std::string> check(devserver::DevServer& server, int userId) {
     if (game.userId != static_cast<std::uint32_t>(userId))
         out.push_back("the game's player is " + std::to_string(game.userId) + ", not " +
                       std::to_string(userId));
-    if (user.unsynchedUserData().onItsWay())
+    if (user.unsynchedUserData().inFlight())
         out.push_back("a request carrying the journal is still in flight");
     server.withWorld([&](devserver::DevWorld& world) {
         const DevUser* known = world.user(userId);

@@ -180,10 +180,18 @@ TEST_F(ScreenTableTest, TheWaitingOverlaySwallowsTheBackKeyUntilItHasFadedOut) {
     ui->back();
     screen->hideWaitingOverlay();
     ui->wait(0.1);
-    ui->back();                    // still fading
-    screen->showWaitingOverlay();  // counts as up: adds nothing
+    ui->back();  // still fading
     EXPECT_EQ(screen->backPresses, 1);
-    ui->wait(0.1);
+    // A request that follows at once takes the fading overlay back, and it stays up.
+    screen->showWaitingOverlay();
+    ui->wait(0.5);
+    EXPECT_TRUE(screen->hasWaitingOverlay());
+    EXPECT_EQ(screen->numChildren(), 1);
+    EXPECT_FLOAT_EQ(screen->getChildAt(0)->alpha(), 1);
+    ui->back();
+    EXPECT_EQ(screen->backPresses, 1);
+    screen->hideWaitingOverlay();
+    ui->wait(0.2);
     EXPECT_FALSE(screen->hasWaitingOverlay());
     EXPECT_EQ(screen->numChildren(), 0);
     ui->back();

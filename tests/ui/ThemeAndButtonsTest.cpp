@@ -145,6 +145,40 @@ TEST_F(ThemeTest, PressShrinksAboutTheCentreAndKeepsTheRestTouchArea) {
     ui->up(705, 705);
 }
 
+// A button disabled under the finger, by its own trigger or a reply, lets go of the touch when it
+// ends: the holdable one ends its repeat, the other comes back unpressed.
+TEST_F(ThemeTest, TheEndOfATouchReleasesAButtonDisabledMeanwhile) {
+    auto* held = ui->stage().add<UIButtonHoldable>();
+    held->setDefaultSkin(std::make_shared<Quad>(100, 100));
+    held->validate();
+    int triggers = 0;
+    held->on(EventType::TRIGGERED, [&] {
+        ++triggers;
+        held->setEnabled(false);
+    });
+    ui->down(50, 50);
+    ui->up(50, 50);
+    held->setEnabled(true);
+    ui->wait(1);
+    EXPECT_EQ(triggers, 1);
+    EXPECT_FALSE(held->repeating());
+
+    auto* b = ui->stage().add<UIButton>();
+    b->setLabel("SEND");
+    b->setPosition(400, 300);
+    b->validate();
+    const Rect rest = b->getBounds(nullptr);
+    const Point c = rest.center();
+    ui->down(c.x, c.y);
+    b->validate();
+    b->setEnabled(false);
+    ui->up(c.x, c.y);
+    b->setEnabled(true);
+    b->validate();
+    EXPECT_EQ(b->currentState(), ButtonState::UP);
+    EXPECT_FLOAT_EQ(b->scaleX(), 1);
+}
+
 TEST_F(ThemeTest, OneShotButtonsRunTheirCallbackOnceWithOneClick) {
     auto* b = ui->stage().add<UIButton>();
     b->setLabel("BUY");

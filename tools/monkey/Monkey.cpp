@@ -237,6 +237,9 @@ void Monkey::setUpAdvancedPlayer() {
         won.shotsCount = 2;
         won.stars = 1 + level % 3;
         ctx().userDataCtrl->campaignLevelFinished(level, won);
+        // Logged in, each win asks for a sync: one at a time, or a hundred wait on the server at
+        // once and the last of them outlast the game's patience.
+        for (int i = 0; i < 600 && Http::unfinished() > 0; ++i) game_->frames(1);
     }
     ctx().userDataCtrl->offsetFarmingGames(3);
     game_->wait(1).restart();

@@ -88,17 +88,33 @@ void ChallengeIntermediary::finish(int id, const ShootingGameResult& gameResult,
 }
 
 void ChallengeIntermediary::viewPublic(int id, ResultCallback result, FailCallback fail) {
-    serverCtrl_.challengeViewed(id, std::move(result), std::move(fail));
+    view(id, std::move(result), std::move(fail));
 }
 
 void ChallengeIntermediary::viewPrivate(int id, ResultCallback result, FailCallback fail) {
-    serverCtrl_.challengeViewed(
+    view(
         id,
         [id, result = std::move(result)](const nlohmann::json& data) {
             if (result) result(data);
             deletePreview(id);
         },
         std::move(fail));
+}
+
+// The report is off the register before its callbacks run, so that a failed one can be sent again.
+void ChallengeIntermediary::view(int id, ResultCallback result, FailCallback fail) {
+    viewsInFlight_.insert(id);
+    const Guard mine = life_.guard();
+    serverCtrl_.challengeViewed(
+        id,
+        [this, mine, id, result = std::move(result)](const nlohmann::json& data) {
+            if (mine.alive()) viewsInFlight_.erase(id);
+            if (result) result(data);
+        },
+        [this, mine, id, fail = std::move(fail)](const ServerError& e) {
+            if (mine.alive()) viewsInFlight_.erase(id);
+            if (fail) fail(e);
+        });
 }
 
 void ChallengeIntermediary::cancel(int id, ResultCallback result, FailCallback fail) {

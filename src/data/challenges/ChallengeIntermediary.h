@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "data/server/ServerDataController.h"
 
@@ -39,6 +40,8 @@ public:
     void viewPublic(int challengeId, ResultCallback result, FailCallback fail);
     // Both delete the local preview copy after their result.
     void viewPrivate(int challengeId, ResultCallback result, FailCallback fail);
+    // A view report of the challenge is on its way.
+    bool viewInFlight(int challengeId) const { return viewsInFlight_.contains(challengeId); }
     void cancel(int challengeId, ResultCallback result, FailCallback fail);
     void reactivatePublic(int challengeId, ResultCallback result, FailCallback fail);
     void getSingle(std::uint32_t challengeId, ResultCallback result, FailCallback fail);
@@ -49,6 +52,7 @@ private:
     void create(const std::shared_ptr<ChallengeModel>& challenge, bool isPublic, ResultCallback result,
                 FailCallback fail);
     void open(const ChallengeModel& challenge, bool isPublic, ChallengeScreen& screen, const Guard& life);
+    void view(int challengeId, ResultCallback result, FailCallback fail);
     void playFailed(int challengeId, const std::string& text, ChallengeScreen& screen, const Guard& life);
     // The base-64 preview of the level, or none when it cannot be read as a picture.
     static std::optional<std::string> previewOf(int levelNum);
@@ -60,5 +64,6 @@ private:
     // Challenges between the first request of playChallenge and their game, with the life of
     // the screen that asked: once it has gone, the challenge may be asked for again.
     std::map<int, Guard> playing_;
+    std::set<int> viewsInFlight_;
     Lifetime life_;
 };

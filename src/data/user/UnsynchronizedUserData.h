@@ -61,8 +61,8 @@ public:
     void confirm(const Ticket& ticket);
     // The request ended without a confirmation: its changes go with the next request.
     void release(const Ticket& ticket);
-    // A request carrying the journal has not been answered yet.
-    bool onItsWay() const { return inFlight_.has_value(); }
+    // A request carrying the journal is on its way.
+    bool inFlight() const { return inFlight_.has_value(); }
 
 private:
     struct InFlight {

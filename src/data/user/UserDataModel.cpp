@@ -37,6 +37,10 @@ UserDataModel::UserDataModel()
       campaignData{UserCampaignMapData(true, 1)},
       farmDailyBonusTime(static_cast<std::int64_t>(Clock::wallMs())) {}
 
+bool UserDataModel::namesAPlayer(const nlohmann::json& object) {
+    return object.is_object() && JsonRead::readUInt32(object, "userId", 0) > 0;
+}
+
 UserDataModel UserDataModel::fromVO(const json& object) {
     UserDataModel model;
     model.updateFromVO(object);

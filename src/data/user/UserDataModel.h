@@ -56,6 +56,8 @@ public:
     std::vector<int> helpProgress;
 
     static UserDataModel fromVO(const nlohmann::json& object);
+    // A reply's record that the local one may take: an object that names a player.
+    static bool namesAPlayer(const nlohmann::json& object);
     // The file object, without the tokens.
     nlohmann::json toVO() const;
     // Takes the keys that the object holds with a fitting type; saves nothing.

@@ -132,8 +132,7 @@ void FarmingScr::addHud() {
 
 void FarmingScr::showScore(int score) {
     scoreLabel_->setScore(score);
-    scoreLabel_->label()->validate();
-    scoreLabel_->setX(width() - SCORE_RIGHT * scaleFactor() - scoreLabel_->label()->width());
+    scoreLabel_->setX(width() - SCORE_RIGHT * scaleFactor() - scoreLabel_->restWidth());
 }
 
 void FarmingScr::resetGame() {

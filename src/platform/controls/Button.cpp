@@ -116,7 +116,9 @@ bool Button::isOver(const Touch& touch) const {
 
 void Button::handleTouch(TouchEvent& event) {
     if (!isEnabled()) {
+        // Disabled while pressed: the press ends here, or the button would come back pressed.
         touchId_ = -1;
+        setCurrentState(ButtonState::UP);
         return;
     }
     if (touchId_ < 0) {

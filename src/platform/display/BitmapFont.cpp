@@ -127,6 +127,15 @@ bool BitmapFont::arrange(const std::vector<char32_t>& text, const TextLayoutOpti
         for (std::size_t k = i; k < wordStart; ++k) spaceW += advance(text[k], p), p = text[k];
         for (std::size_t k = wordStart; k < j; ++k) wordW += advance(text[k], p), p = text[k];
         auto& line = lines.back();
+        if (line.empty() && wordStart > i) {
+            // Blanks that begin a line of the text are drawn as written, as an indent. Only a line
+            // that wrapping starts loses them: there they are the blanks it broke at.
+            for (std::size_t k = i; k < wordStart; ++k) line.push_back(k);
+            lineW += spaceW;
+            prev = text[wordStart - 1];
+            i = wordStart;
+            continue;
+        }
         if (o.wordWrap && !line.empty() && lineW + spaceW + wordW > maxW) {
             lines.emplace_back();
             lineW = 0;
@@ -152,9 +161,8 @@ bool BitmapFont::arrange(const std::vector<char32_t>& text, const TextLayoutOpti
             i = j;
             continue;
         }
-        const bool wasEmpty = line.empty();
-        for (std::size_t k = wasEmpty ? wordStart : i; k < j; ++k) line.push_back(k);
-        lineW += (wasEmpty ? 0 : spaceW) + wordW;
+        for (std::size_t k = i; k < j; ++k) line.push_back(k);
+        lineW += spaceW + wordW;
         prev = p;
         i = j;
     }

@@ -54,6 +54,11 @@ Rect TextField::textBounds() const {
     return textBounds_;
 }
 
+const std::vector<PlacedGlyph>& TextField::glyphs() const {
+    update();
+    return glyphs_;
+}
+
 int TextField::numLines() const {
     update();
     return glyphs_.empty() ? (text_.empty() ? 0 : 1) : glyphs_.back().line + 1;

@@ -46,6 +46,8 @@ public:
     // The glyphs' extent in the field's coordinates.
     Rect textBounds() const;
     int numLines() const;
+    // The glyphs as they are drawn, in the field's coordinates, line by line.
+    const std::vector<PlacedGlyph>& glyphs() const;
     // The size the text is drawn at, after any shrinking to fit.
     float renderedSize() const;
 

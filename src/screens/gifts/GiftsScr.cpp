@@ -34,8 +34,6 @@ namespace {
 constexpr float MARGIN = 25, PANEL_H = 230, PANEL_GAP = 10, STEPPER_W = 600, SEND_GAP = 60;
 const Rect PANEL_SLICE{155, 42, 10, 10};
 
-void trace(std::string_view handler) { logf(handler, {}, Log::CND_SERVER_DATA); }
-
 // Graph gives post ids as text; a number is taken too.
 std::string postId(const json& response) {
     const json* id = JsonRead::find(response, "id");
@@ -139,7 +137,7 @@ void GiftsScr::addSendPanel() {
 }
 
 void GiftsScr::onDataLoad(const json& data) {
-    trace("onDataLoad");
+    traceServerData("onDataLoad");
     giftsData_.clear();
     if (const json* gifts = JsonRead::find(data, "gifts"); gifts && gifts->is_array()) {
         for (const json& g : *gifts) {
@@ -153,7 +151,7 @@ void GiftsScr::onDataLoad(const json& data) {
 }
 
 void GiftsScr::onDataFail(const ServerError& error) {
-    trace("onDataFail");
+    traceServerData("onDataFail");
     popError(error, [this, alive = guard()] {
         if (alive.alive()) goBack();
     });
@@ -211,7 +209,7 @@ void GiftsScr::amountUpdate(int step) {
 }
 
 void GiftsScr::onSendBtn() {
-    trace("onSendBtn");
+    traceServerData("onSendBtn");
     if (amount_ > context->userDataCtrl->getBananas()) {
         Alerto::addTo(this, ServerError::getMessageFromErrorCode(ErrorTexts::NOT_ENOUGH_BANANAS));
         return;
@@ -225,14 +223,14 @@ void GiftsScr::onSendBtn() {
 }
 
 void GiftsScr::onGiftClick(const GiftVO& gift) {
-    trace("onGiftClick");
+    traceServerData("onGiftClick");
     if (claiming_) return;
     crrRcvGift_ = gift;
     Confirmo::addTo(this, SHARE_QUESTION, [this] { onShareGiftConfirm(); });
 }
 
 void GiftsScr::onShareGiftConfirm() {
-    trace("onShareGiftConfirm");
+    traceServerData("onShareGiftConfirm");
     if (claiming_) return;
     claiming_ = true;
     context->serverDataCtrl->userConnectWithFacebook(
@@ -254,7 +252,7 @@ void GiftsScr::popGeneralError() {
 }
 
 void GiftsScr::onLoginFacebookResult(const json& login) {
-    trace("onLoginFacebookResult");
+    traceServerData("onLoginFacebookResult");
     const json* user = JsonRead::find(login, "user");
     if (!crrRcvGift_ || !user || !user->is_object()) return popGeneralError();
     crrFBtoken_ = JsonRead::readString(login, "accessToken", "");
@@ -266,7 +264,7 @@ void GiftsScr::onLoginFacebookResult(const json& login) {
 }
 
 void GiftsScr::onFBpost(const std::optional<json>& response, const std::optional<std::string>& failure) {
-    trace("onFBpost");
+    traceServerData("onFBpost");
     if (!crrRcvGift_ || crrFBtoken_.empty()) return popGeneralError();
     const std::string id = response ? postId(*response) : "";
     if (failure || id.empty()) return popGeneralError();
@@ -281,7 +279,7 @@ void GiftsScr::onFBpost(const std::optional<json>& response, const std::optional
 }
 
 void GiftsScr::onGetGiftResult(const json& data) {
-    trace("onGetGiftResult");
+    traceServerData("onGetGiftResult");
     if (!crrRcvGift_) return popGeneralError();
     const GiftVO gift = *crrRcvGift_;
     if (const json* record = JsonRead::find(data, "userData"); record && record->is_object())
@@ -300,7 +298,7 @@ void GiftsScr::onGetGiftResult(const json& data) {
 }
 
 void GiftsScr::onGetGiftFail(const ServerError& error) {
-    trace("onGetGiftFail");
+    traceServerData("onGetGiftFail");
     claiming_ = false;
     popError(error);
     // A reply lost on the way may hide a claim the server made: the balance and the list are

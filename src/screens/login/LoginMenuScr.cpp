@@ -19,17 +19,6 @@
 
 using nlohmann::json;
 
-namespace {
-
-// A record the local one may be replaced with: an object that names the player.
-bool isUserRecord(const json& record) {
-    return record.is_object() && JsonRead::readUInt32(record, "userId", 0) > 0;
-}
-
-void trace(std::string_view handler) { logf(handler, {}, Log::CND_SERVER_DATA); }
-
-}  // namespace
-
 LoginMenuScr::LoginMenuScr() : form_(*this) {}
 
 void LoginMenuScr::initialize() {
@@ -60,7 +49,7 @@ void LoginMenuScr::showCode(int code) {
 }
 
 void LoginMenuScr::onLoginClick() {
-    trace("onLoginClick");
+    traceServerData("onLoginClick");
     const std::string userName = AccountRules::withoutSpaces(userNameInput->text());
     userNameInput->setText(userName);
     const std::string password = passwordInput->text();
@@ -78,7 +67,7 @@ void LoginMenuScr::onLoginClick() {
 }
 
 void LoginMenuScr::login(const std::string& userName, const std::string& password) {
-    trace("login");
+    traceServerData("login");
     context->serverDataCtrl->userLogin(
         userName, password,
         [this, alive = guard()](const json& data) {
@@ -97,10 +86,10 @@ json LoginMenuScr::withTokens(json record) const {
 }
 
 void LoginMenuScr::onLoginUserResult(const json& data) {
-    trace("onLoginUserResult");
+    traceServerData("onLoginUserResult");
     // The local record is replaced only by one that names a player: a reply without one would
     // wipe the progress on this device and sign nobody in.
-    if (!isUserRecord(data)) return onLoginUserFail(ServerError(ServerError::DATA_ERROR));
+    if (!UserDataModel::namesAPlayer(data)) return onLoginUserFail(ServerError(ServerError::DATA_ERROR));
     afterSignIn(true, withTokens(data));
     leaveTo(ScreenIds::LEVELSLIST_SCREEN);
 }
@@ -121,13 +110,13 @@ void LoginMenuScr::afterSignIn(bool reset, const json& record) {
 }
 
 void LoginMenuScr::onLoginUserFail(const ServerError& error) {
-    trace("onLoginUserFail");
+    traceServerData("onLoginUserFail");
     hideWaitingOverlay();
     Alerto::addTo(this, error.errorsToMessage(), POPUP_WIDTH);
 }
 
 void LoginMenuScr::onFacebookLoginClick() {
-    trace("onFacebookLoginClick");
+    traceServerData("onFacebookLoginClick");
     // One connection at a time: a second tap while the first is open starts nothing.
     if (facebookPending_) return;
     facebookPending_ = true;
@@ -141,7 +130,7 @@ void LoginMenuScr::onFacebookLoginClick() {
 }
 
 void LoginMenuScr::fbLogin() {
-    trace("fbLogin");
+    traceServerData("fbLogin");
     context->serverDataCtrl->userConnectWithFacebook(
         context->userDataCtrl->userData().facebookToken.value_or(""),
         [this, alive = guard()](const json& login) {
@@ -158,7 +147,7 @@ void LoginMenuScr::fbLogin() {
 }
 
 void LoginMenuScr::onLoginFacebookResult(const json& login) {
-    trace("onLoginFacebookResult");
+    traceServerData("onLoginFacebookResult");
     const json* user = JsonRead::find(login, "user");
     if (!user || !user->is_object()) return showCode(ErrorTexts::GENERAL);
     showWaitingOverlay();
@@ -178,7 +167,7 @@ void LoginMenuScr::onLoginFacebookResult(const json& login) {
 }
 
 void LoginMenuScr::onLoginFacebookFail() {
-    trace("onLoginFacebookFail");
+    traceServerData("onLoginFacebookFail");
     if (!stage()) return;
     userNameInput->setText(
         AccountRules::proposeUsername(fbTempData_.name, fbTempData_.userName, fbTempData_.fbId));
@@ -192,7 +181,7 @@ void LoginMenuScr::onLoginFacebookFail() {
 }
 
 void LoginMenuScr::onFacebookRegister() {
-    trace("onFacebookRegister");
+    traceServerData("onFacebookRegister");
     const std::string userName = userNameInput->text();
     if (auto code = AccountRules::checkProposedUsername(userName)) return showCode(*code);
     showWaitingOverlay();
@@ -208,8 +197,8 @@ void LoginMenuScr::onFacebookRegister() {
 }
 
 void LoginMenuScr::onFacebookRegisterResult(const json& data) {
-    trace("onFacebookRegisterResult");
-    if (!isUserRecord(data)) return onLoginUserFail(ServerError(ServerError::DATA_ERROR));
+    traceServerData("onFacebookRegisterResult");
+    if (!UserDataModel::namesAPlayer(data)) return onLoginUserFail(ServerError(ServerError::DATA_ERROR));
     afterSignIn(false, withTokens(data));
     if (fbTempData_.email.empty()) return leaveTo(ScreenIds::LEVELSLIST_SCREEN);
     const std::string text = "An E-mail has been sent to " + fbTempData_.email +

@@ -59,7 +59,9 @@ void ChallengeAfterEndScreen::onServerCopy(const nlohmann::json& data) {
     showPopup(std::move(shown));
 }
 
+// The panel stays, hidden, once its hide has led the screen on.
 void ChallengeAfterEndScreen::showPopup(std::shared_ptr<ChallengeItemPopup> shown) {
+    shown->removeWhenHidden = false;
     popup_ = addChild(std::move(shown));
     popup_->centreOn(static_cast<float>(stage()->stageWidth()) / 2,
                      static_cast<float>(stage()->stageHeight()) / 2, 0);

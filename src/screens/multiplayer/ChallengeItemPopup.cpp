@@ -43,7 +43,7 @@ ChallengeItemPopup::ChallengeItemPopup(AppContext& ctx, ChallengeModel challenge
       title_(std::move(title)),
       titleBackground_(titleBackground) {
     setName("challengePopup");
-    onHidden = [this] { onHideComplete(); };
+    removeWhenHidden = true;
 }
 
 std::int64_t ChallengeItemPopup::myId() const {
@@ -247,9 +247,4 @@ void ChallengeItemPopup::centreOn(float x, float y, float parentY) {
         centre = std::max(std::min(centre, stageH - h_ / 2), std::min(h_ / 2, stageH / 2));
     }
     setPosition(x, centre - parentY);
-}
-
-void ChallengeItemPopup::onHideComplete() {
-    auto keep = self();
-    removeFromParent(true);
 }

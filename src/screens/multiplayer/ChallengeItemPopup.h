@@ -2,7 +2,7 @@
 // The panel that shows one challenge: a title, a close button, a field of the challenge's data
 // rows with the level's preview beside it, and a row of buttons along the bottom. It asks the
 // server nothing itself: each button calls the host back with the challenge. By default the
-// panel removes and disposes itself once hidden; a host may take that over through onHidden.
+// panel is removed and disposed once hidden; a host may keep it through removeWhenHidden.
 
 #include <functional>
 #include <string>
@@ -52,7 +52,6 @@ protected:
     // A line of text across the panel at y design units, in the font at `size` of its own.
     TextField* addLine(const std::string& text, float y, float size = 0.75f, std::uint32_t color = 0xFFFFFF,
                        HAlign align = HAlign::center);
-    void onHideComplete();
     float px(float designUnits) const { return designUnits * scaleFactor(); }
     std::int64_t myId() const;
     // The host's callback with this panel's challenge, if the host gave one.

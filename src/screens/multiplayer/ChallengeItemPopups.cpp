@@ -71,9 +71,7 @@ void ChallengeItemPopupForOpponentToPlay::initBaseContent() {
 ChallengeItemPopupForExpired::ChallengeItemPopupForExpired(AppContext& ctx, ChallengeModel c, Action viewed)
     : ChallengeItemPopup(ctx, std::move(c), "Challenge has expired"), viewed_(std::move(viewed)) {
     onHidden = [this] {
-        auto keep = self();
         if (viewed_) viewed_(challenge_);
-        onHideComplete();
     };
 }
 

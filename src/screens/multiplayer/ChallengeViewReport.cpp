@@ -1,7 +1,5 @@
 #include "screens/multiplayer/ChallengeViewReport.h"
 
-#include <set>
-
 #include "data/Conf.h"
 #include "data/challenges/ChallengeIntermediary.h"
 #include "data/challenges/ChallengeResultSubjective.h"
@@ -11,23 +9,13 @@
 #include "platform/display/Stage.h"
 #include "ui/popups/Alerto.h"
 
-namespace {
-std::set<int>& reportsInFlight() {
-    static std::set<int> ids;
-    return ids;
-}
-}  // namespace
-
-bool ChallengeViewReport::inFlight(int challengeId) { return reportsInFlight().contains(challengeId); }
-
 bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challenge,
                                std::function<void()> done, std::function<void(const ServerError&)> failed,
                                Done when) {
     const int id = challenge.id;
-    if (!reportsInFlight().insert(id).second) return false;
+    if (context.challenges->viewInFlight(id)) return false;
     AppContext* ctx = &context;
     auto onSuccess = [ctx, challenge, done = std::move(done), when](const nlohmann::json& data) {
-        reportsInFlight().erase(challenge.id);
         UserDataController& user = *ctx->userDataCtrl;
         if (const nlohmann::json* record = JsonRead::find(data, "userData")) user.setUserData(*record);
         if (!challenge.isPublic()) user.offsetBananas(Conf::ig().REWARD_FOR_MULTI);
@@ -45,13 +33,9 @@ bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challe
         }
         if (done) done();
     };
-    auto onFail = [id, failed = std::move(failed)](const ServerError& e) {
-        reportsInFlight().erase(id);
-        if (failed) failed(e);
-    };
     if (challenge.isPublic())
-        context.challenges->viewPublic(id, std::move(onSuccess), std::move(onFail));
+        context.challenges->viewPublic(id, std::move(onSuccess), std::move(failed));
     else
-        context.challenges->viewPrivate(id, std::move(onSuccess), std::move(onFail));
+        context.challenges->viewPrivate(id, std::move(onSuccess), std::move(failed));
     return true;
 }

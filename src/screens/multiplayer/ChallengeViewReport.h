@@ -1,8 +1,9 @@
 #pragma once
 // Tells the server that the player has seen how a challenge ended, and takes what that earns:
 // the server's user record, the bonus of a private challenge and, for a won one, a farming game.
-// One report per challenge is in flight at a time, so that no second one can earn it twice, and
-// what it earns is taken even when the screen that sent it has gone.
+// One report per challenge is in flight at a time (the challenge intermediary keeps them), so that
+// no second one can earn it twice, and what it earns is taken even when the screen that sent it
+// has gone.
 
 #include <functional>
 
@@ -25,5 +26,4 @@ public:
     // `done` and `failed` run after the rewards; the caller binds them to its own life.
     static bool send(AppContext& context, const ChallengeModel& challenge, std::function<void()> done,
                      std::function<void(const ServerError&)> failed, Done when);
-    static bool inFlight(int challengeId);
 };

@@ -135,18 +135,7 @@ void ChallengesMenuScr::onClickedChallengeItem(const ChallengeModel& c) {
                                                                    act(&ChallengesMenuScr::onClickedPlay));
     else if (c.status == ChallengeStatus::FINISHED) {
         popup = std::make_shared<ChallengeItemPopupForFinished>(ctx, c);
-        ChallengeItemPopup* raw = popup.get();
-        popup->onHidden = [this, raw, c, life = guard()] {
-            // Disposing the panel drops this very callback: what it needs is taken out first.
-            auto keep = raw->self();
-            ChallengesMenuScr* screen = this;
-            // NOLINTBEGIN(performance-unnecessary-copy-initialization): the captures die with the panel
-            const Guard alive = life;
-            const ChallengeModel viewed = c;
-            // NOLINTEND(performance-unnecessary-copy-initialization)
-            raw->removeFromParent(true);
-            if (alive.alive()) screen->onViewed(viewed);
-        };
+        popup->onHidden = whileAlive([this, c] { onViewed(c); });
     } else
         popup = std::make_shared<ChallengeItemPopupForUnknown>(ctx, c);
     showPopup(std::move(popup));

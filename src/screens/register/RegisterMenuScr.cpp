@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/model/JsonRead.h"
 #include "data/server/ServerDataController.h"
 #include "data/user/UserDataController.h"
 #include "engine/GameContext.h"
@@ -20,8 +19,6 @@
 using nlohmann::json;
 
 namespace {
-
-void trace(std::string_view handler) { logf(handler, {}, Log::CND_SERVER_DATA); }
 
 // The first rule the form breaks, in the order the player reads the fields.
 std::optional<std::string> firstFault(const std::string& userName, const std::optional<std::string>& email,
@@ -57,7 +54,7 @@ void RegisterMenuScr::initialize() {
 void RegisterMenuScr::popMessage(const std::string& text) { Alerto::addTo(stage(), text, POPUP_WIDTH); }
 
 void RegisterMenuScr::onRegisterClick() {
-    trace("onRegisterClick");
+    traceServerData("onRegisterClick");
     const std::string userName = userNameInput->text(), password = passwordInput->text();
     const std::optional<std::string> email = emailInput ? std::optional(emailInput->text()) : std::nullopt;
     if (auto fault = firstFault(userName, email, password, passwordConfirmInput->text()))
@@ -75,7 +72,7 @@ void RegisterMenuScr::onRegisterClick() {
 
 void RegisterMenuScr::registerUser(const std::string& userName, const std::string& password,
                                    const std::string& email) {
-    trace("register");
+    traceServerData("register");
     // The device's system and push id travel with the registration.
     context->userDataCtrl->updatePushUnsynchedData();
     context->serverDataCtrl->userRegister(
@@ -89,10 +86,9 @@ void RegisterMenuScr::registerUser(const std::string& userName, const std::strin
 }
 
 void RegisterMenuScr::onRegisterUserResult(const json& data) {
-    trace("onRegisterUserResult");
+    traceServerData("onRegisterUserResult");
     // Only a record that names the new player signs anybody in.
-    if (!data.is_object() || JsonRead::readUInt32(data, "userId", 0) == 0)
-        return onRegisterUserFail(ServerError(ServerError::DATA_ERROR));
+    if (!UserDataModel::namesAPlayer(data)) return onRegisterUserFail(ServerError(ServerError::DATA_ERROR));
     json record = data;
     record["token"] = context->serverDataCtrl->getToken();
     context->userDataCtrl->setUserData(record);
@@ -110,7 +106,7 @@ void RegisterMenuScr::onRegisterUserResult(const json& data) {
 }
 
 void RegisterMenuScr::onRegisterUserFail(const ServerError& error) {
-    trace("onRegisterUserFail");
+    traceServerData("onRegisterUserFail");
     hideWaitingOverlay();
     popMessage(error.errorsToMessage());
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/MusicController.h"
 #include "engine/help/Help.h"
 #include "global/AppContext.h"
+#include "global/Const.h"
 #include "global/Log.h"
 #include "platform/display/Juggler.h"
 #include "siege/SiegeContext.h"
@@ -30,10 +31,6 @@
 #include "siege/world/projectiles/ProjectileFactory.h"
 #include "ui/screen/InterscreenData.h"
 #include "ui/screen/ScreenIds.h"
-
-namespace {
-constexpr unsigned MIN_1STAR_SHOTS = 5;
-}
 
 HudShooting* ShootingLogic::hud() const {
     Hud* frame = context_.hud();
@@ -208,7 +205,8 @@ void ShootingLogic::shootProjectile(double angle, double power) {
     context_.world()->sloMo.disable(true);
     context_.world()->sloMo.allowed = true;
     if (camera) camera->onShot();
-    if (context_.gameMode == GameMode::SINGLEPLAYER && s.gameResult.shotsCount >= MIN_1STAR_SHOTS)
+    if (context_.gameMode == GameMode::SINGLEPLAYER &&
+        s.gameResult.shotsCount >= static_cast<unsigned>(Const::MIN_1STAR_SHOTS))
         s.setShootingAllowed(false);
 }
 
@@ -237,7 +235,9 @@ void ShootingLogic::onAllAsleep() {
     if (context_.gameMode != GameMode::SINGLEPLAYER) return;
     ShootingContext& s = *context_.shooting();
     if (s.scoredAllTreasure()) return;
-    if (s.gameResult.shotsCount >= MIN_1STAR_SHOTS && !s.gameOver && !s.activeAbilityAwaits()) endGame();
+    if (s.gameResult.shotsCount >= static_cast<unsigned>(Const::MIN_1STAR_SHOTS) && !s.gameOver &&
+        !s.activeAbilityAwaits())
+        endGame();
 }
 
 void ShootingLogic::surrender() {
@@ -303,7 +303,7 @@ void ShootingLogic::campaignEnd() {
         if (meta)
             result.stars = meta->starsFor(result.shotsCount);
         else
-            result.stars = result.shotsCount <= MIN_1STAR_SHOTS ? 1 : 0;
+            result.stars = result.shotsCount <= static_cast<unsigned>(Const::MIN_1STAR_SHOTS) ? 1 : 0;
     }
     const unsigned before = meta && meta->userCampaignMapData ? meta->userCampaignMapData->records.stars : 0;
     UserDataController* user = context_.userDataCtrl;

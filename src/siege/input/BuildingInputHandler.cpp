@@ -62,10 +62,10 @@ bool BuildingInputHandler::handlePanelTouch(const Touch& touch) {
     if (!panel || !selected || !touch.isTouching(panel)) return false;
     if (touch.phase == TouchPhase::ended) {
         std::function<void()> turn;
-        if (endsOn(touch, panel->buttonDelete()))
-            turn = panel->onButtonDeleteCallback;
-        else if (endsOn(touch, panel->buttonRotate()))
-            turn = panel->onButtonRotateCallback;
+        if (endsOn(touch, panel->buttonRotateLeft()))
+            turn = panel->onButtonRotateLeftCallback;
+        else if (endsOn(touch, panel->buttonRotateRight()))
+            turn = panel->onButtonRotateRightCallback;
         if (!turn) return false;
         dragging_ = false;
         candidate_ = nullptr;
@@ -86,6 +86,11 @@ bool BuildingInputHandler::handlePanelTouch(const Touch& touch) {
         recogniser_.dispatchEvent(move);
     }
     return true;
+}
+
+void BuildingInputHandler::dropTouch() {
+    candidate_ = nullptr;
+    dragging_ = false;
 }
 
 void BuildingInputHandler::endTouch(const Touch& touch) {

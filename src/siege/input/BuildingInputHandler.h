@@ -22,6 +22,9 @@ public:
     BuildingInputHandler(SiegeContext& context, SiegeInputHandler& recogniser);
 
     void handleTouch(const Touch& touch);
+    // A touch that ended while the game was paused: it taps and drags nothing, and leaves nothing
+    // behind for the next touch.
+    void dropTouch();
     // The selection panel's buttons: a turn clockwise on screen, and anticlockwise.
     void rotateObject();
     void rotateObjectReversed();

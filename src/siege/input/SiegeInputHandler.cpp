@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "global/Const.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "siege/SiegeContext.h"
@@ -49,8 +50,15 @@ void SiegeInputHandler::dispose() {
 }
 
 void SiegeInputHandler::onTouch(TouchEvent& event) {
-    if (disposed_ || context_.paused() || !context_.initialized()) return;
+    if (disposed_ || !context_.initialized()) return;
     const auto& touches = event.touches();
+    // While the game is paused a touch makes no gesture and presses no button, but one that ends
+    // still ends: a slide begun before the pause must not carry over into the next touch.
+    if (context_.paused()) {
+        for (const Touch& t : touches)
+            if (t.phase == TouchPhase::ended) dropTouch();
+        return;
+    }
     if (touches.size() == 2) {
         pinchStep(touches[0], touches[1]);
         singleTouchStep(touches[0]);
@@ -86,7 +94,8 @@ void SiegeInputHandler::singleTouchStep(const Touch& touch) {
     if (touch.phase == TouchPhase::moved && !scaling_) {
         delta_ = {touch.globalX - touch.previousGlobalX, touch.globalY - touch.previousGlobalY};
         deltaTotal_ = {deltaTotal_.x + delta_.x, deltaTotal_.y + delta_.y};
-        if (!moving_ && std::hypot(deltaTotal_.x, deltaTotal_.y) > MIN_MOVE_DELTA * context_.scaleFactor())
+        if (!moving_ &&
+            std::hypot(deltaTotal_.x, deltaTotal_.y) > Const::MIN_MOVE_DELTA * context_.scaleFactor())
             moving_ = true;
     }
     if (!context_.buildMode())
@@ -129,6 +138,12 @@ void SiegeInputHandler::handleShootingTouch(const Touch& touch) {
         e.position = locationWorld_;
         dispatchEvent(e);
     }
+}
+
+void SiegeInputHandler::dropTouch() {
+    delta_ = deltaTotal_ = {};
+    building_->dropTouch();
+    endTouch();
 }
 
 void SiegeInputHandler::endTouch() {

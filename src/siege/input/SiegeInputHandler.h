@@ -19,8 +19,6 @@ struct Touch;
 
 class SiegeInputHandler : public SiegeEventDispatcher {
 public:
-    static constexpr double MIN_MOVE_DELTA = 8;
-
     explicit SiegeInputHandler(SiegeContext& context);
     ~SiegeInputHandler() override;
 
@@ -42,6 +40,7 @@ private:
     void singleTouchStep(const Touch& touch);
     void handleShootingTouch(const Touch& touch);
     void endTouch();
+    void dropTouch();
     void releaseButtons(const Touch& touch);
 
     SiegeContext& context_;

@@ -20,11 +20,18 @@ void CurrencyLabel::setScore(int value) {
     label_->setText(currency + " " + std::to_string(value));
     if (!juggler) return;
     label_->validate();
-    const float px = DisplayObjects::half(label_->width()), py = DisplayObjects::half(label_->height());
+    // Measured before its scale, so that a change during a pulse pulses about the same centre.
+    const float px = DisplayObjects::half(label_->actualWidth());
+    const float py = DisplayObjects::half(label_->actualHeight());
     label_->setPivotX(px);
     label_->setPivotY(py);
     label_->setPosition(px, py);
     label_->setScale(POP_SCALE);
     juggler->removeTweens(label_);
     juggler->tween(label_, POP_TIME).scale(1).ease(Ease::in);
+}
+
+float CurrencyLabel::restWidth() const {
+    label_->validate();
+    return label_->actualWidth();
 }

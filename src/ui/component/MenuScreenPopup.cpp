@@ -118,7 +118,7 @@ void MenuScreenPopup::show() {
 void MenuScreenPopup::hide(bool instant) {
     if (instant) {
         setVisible(false);
-        if (onHidden) onHidden();
+        onHideComplete();
         return;
     }
     if (!juggler) return;
@@ -126,6 +126,13 @@ void MenuScreenPopup::hide(bool instant) {
     juggler->tween(this, HIDE_TIME).scale(HIDE_SCALE).alpha(HIDE_ALPHA).ease(Ease::inBack).then([this] {
         hide(true);
     });
+}
+
+// The callback may dispose the panel, which drops the callback: a copy runs.
+void MenuScreenPopup::onHideComplete() {
+    auto keep = self();
+    if (auto hidden = onHidden) hidden();
+    if (removeWhenHidden && !disposed()) removeFromParent(true);
 }
 
 void MenuScreenPopup::dispose() {

@@ -23,7 +23,10 @@ public:
     // nine-slice of "listRowElementBg".
     MenuScreenPopup(AppContext& context, float BG_W, float BG_H, std::shared_ptr<DisplayObject> bg = nullptr);
 
+    // Runs once the panel has hidden, while it is still there.
     std::function<void()> onHidden;
+    // After onHidden the panel leaves its parent and is disposed; otherwise it stays, hidden.
+    bool removeWhenHidden = false;
 
     // The background's size: the dimmer around the panel never counts.
     float width() const override { return _width; }
@@ -51,6 +54,8 @@ protected:
                             DisplayObjectContainer* overrideParent = nullptr);
     virtual void animateComponentsIn();
     virtual void onAnimateInComplete() {}
+    // The end of the hide: onHidden, then the removal when the panel goes once hidden.
+    void onHideComplete();
     void onStageChanged(bool onStage) override;
 
     float w_, h_;

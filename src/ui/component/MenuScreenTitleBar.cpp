@@ -135,14 +135,18 @@ void MenuScreenTitleBar::build() {
     animateIn();
 }
 
-void MenuScreenTitleBar::moveX(DisplayObject& item, float x, bool instant) {
+// A move has a key of its own, the field that holds the item, so that a refresh stops only its
+// own last move: the entry's fades, the exit and the counting run on.
+void MenuScreenTitleBar::moveX(DisplayObject& item, const void* key, float x, bool instant) {
     Juggler& j = *appContext.uiJuggler;
-    j.removeTweens(&item);
+    j.removeTweens(key);
     if (instant) {
         item.setX(x);
-    } else {
-        j.tween(&item, MOVE_TIME).x(x).ease(Ease::out);
+        return;
     }
+    j.tween(item.guard(), key, MOVE_TIME)
+        .to([&item] { return item.x(); }, [&item](float v) { item.setX(v); }, x)
+        .ease(Ease::out);
 }
 
 // From the right: the shop button, the bananas, the gems, the farming button. The widths used
@@ -158,7 +162,7 @@ void MenuScreenTitleBar::updateInfo(bool instant) {
     const int games = user ? user->userData().farmingGamesCount : 0;
     if (farmBtn) farmBtn->setText(std::to_string(games));
     if (!showCredits) {
-        if (farmBtn) moveX(*farmBtn, right - farmBtn->width() - x() - ITEM_GAP * s, true);
+        if (farmBtn) moveX(*farmBtn, &farmBtn, right - farmBtn->width() - x() - ITEM_GAP * s, true);
         return;
     }
     const int bananas = user ? user->getBananas() : 0;
@@ -171,16 +175,16 @@ void MenuScreenTitleBar::updateInfo(bool instant) {
         creditsGemsL->setValue(gems);
     }
     const float bananasX = right - creditsBananasL->eventualWidth() - x() - ITEM_GAP * s;
-    moveX(*creditsBananasL, bananasX, instant);
+    moveX(*creditsBananasL, &creditsBananasL, bananasX, instant);
     const float gemsX = bananasX - creditsGemsL->eventualWidth() - COUNTER_GAP * s;
-    moveX(*creditsGemsL, gemsX, instant);
+    moveX(*creditsGemsL, &creditsGemsL, gemsX, instant);
     for (AnimatedValueLabel* counter : {creditsBananasL, creditsGemsL}) {
         counter->validate();
         counter->setY(DisplayObjects::half(headerHeight() - counter->height()) - COUNTER_RAISE * s);
     }
     creditsBananasHitArea->setX(creditsBananasL->x());
     creditsBananasHitArea->setQuadSize(creditsBananasL->eventualWidth(), headerHeight());
-    if (farmBtn) moveX(*farmBtn, gemsX - farmBtn->width() - x() - ITEM_GAP * s, instant);
+    if (farmBtn) moveX(*farmBtn, &farmBtn, gemsX - farmBtn->width() - x() - ITEM_GAP * s, instant);
 }
 
 void MenuScreenTitleBar::animateIn(bool animateBackButton) {

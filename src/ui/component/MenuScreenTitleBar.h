@@ -59,7 +59,7 @@ private:
     void onPopupClosed();
     void onGoFarmingIntro();
     void onBananasTouched();
-    void moveX(DisplayObject& item, float x, bool instant);
+    void moveX(DisplayObject& item, const void* key, float x, bool instant);
     float headerHeight() const;
 
     bool showCredits, showFarming, showShop;

@@ -16,17 +16,20 @@ void UIButtonHoldable::setEnabled(bool v) {
     setAlpha(v ? 1 : DISABLED_ALPHA);
 }
 
-// Any phase of the button's touch counts; the button never goes "down".
+// The button never goes "down". The end of the touch that started the repeat ends it even when
+// the button has been disabled meanwhile: a stepper disables its own button at its limit, from
+// inside the very trigger of the touch-down. A new touch-down starts over with the new touch.
 void UIButtonHoldable::handleTouch(TouchEvent& event) {
-    if (!isEnabled()) return;
-    const Touch* t = event.getTouch(this);
-    if (!t) return;
-    if (t->phase == TouchPhase::began) {
-        triggerOnce();
-        if (_holdable && !disposed()) startRepeat();
-    } else if (t->phase == TouchPhase::ended) {
-        if (_holdable) stopRepeat();
+    if (holdTouch_ >= 0 && event.getTouch(this, TouchPhase::ended, holdTouch_)) {
+        holdTouch_ = -1;
+        stopRepeat();
     }
+    if (!isEnabled()) return;
+    const Touch* began = event.getTouch(this, TouchPhase::began);
+    if (!began) return;
+    holdTouch_ = began->id;
+    triggerOnce();
+    if (_holdable && !disposed()) startRepeat();
 }
 
 void UIButtonHoldable::startRepeat() {

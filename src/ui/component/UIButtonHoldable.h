@@ -39,5 +39,7 @@ private:
     double _stepTime = 0;
     int _iteration = 0;
     bool _timerIsRunning = false;
+    // The touch that pressed the button, until it ends.
+    int holdTouch_ = -1;
     ListenerId frameListener_ = 0;
 };

@@ -41,14 +41,19 @@ void BaseScr::popError(const std::string& message, std::function<void()> callbac
     if (Alerto* popup = Alerto::addTo(this, message)) popup->addDeathListener(std::move(callback));
 }
 
+// A request that follows at once on one that has just ended keeps the overlay that is fading:
+// it turns back, above whatever has come on the screen since.
 void BaseScr::showWaitingOverlay() {
-    if (waitingOverlay_) return;
-    waitingOverlay_ = addChild(std::make_shared<WaitingOverlay>());
+    if (waitingOverlay_ && !waitingOverlay_->fadingOut()) return;
+    if (waitingOverlay_)
+        setChildIndex(waitingOverlay_, numChildren() - 1);
+    else
+        waitingOverlay_ = addChild(std::make_shared<WaitingOverlay>());
     waitingOverlay_->show();
 }
 
 void BaseScr::hideWaitingOverlay() {
-    if (!waitingOverlay_) return;
+    if (!waitingOverlay_ || waitingOverlay_->fadingOut()) return;
     waitingOverlay_->hide([this] { waitingOverlay_ = nullptr; }, true);
 }
 

@@ -37,7 +37,7 @@ public:
     virtual void showWaitingOverlay();
     virtual void hideWaitingOverlay();
 
-    // Until its fade-out has ended.
+    // Until its fade-out has ended; the back key waits as long.
     bool hasWaitingOverlay() const { return waitingOverlay_ != nullptr; }
     bool interactive() const { return interactive_; }
 
@@ -48,6 +48,7 @@ protected:
 private:
     void guardedBack();
 
+    // Shown or fading out; a show during the fade-out takes it back.
     WaitingOverlay* waitingOverlay_ = nullptr;
     bool interactive_ = true;
     ListenerId keyListener_ = 0;

@@ -35,14 +35,18 @@ void WaitingOverlay::onStageChanged(bool onStage) {
 }
 
 void WaitingOverlay::show() {
-    setAlpha(0);
     juggler->removeTweens(this);
+    if (!fadingOut_) setAlpha(0);
+    fadingOut_ = false;
+    setVisible(true);
     juggler->tween(this, FADE).alpha(1);
 }
 
 void WaitingOverlay::hide(std::function<void()> completion, bool disposeAtEnd) {
     juggler->removeTweens(this);
+    fadingOut_ = true;
     juggler->tween(this, FADE).alpha(0).then([this, completion = std::move(completion), disposeAtEnd] {
+        fadingOut_ = false;
         if (disposeAtEnd) {
             removeFromParent(true);
         } else {

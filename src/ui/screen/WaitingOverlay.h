@@ -13,9 +13,13 @@ public:
     // Without a scheduler the application's UI scheduler runs the fades and the pulse.
     explicit WaitingOverlay(Juggler* juggler = nullptr);
 
+    // Fades in; during a fade-out it turns back from where the fade has got to, and the
+    // fade-out's completion never comes.
     void show();
     // Fades out, then removes and disposes the overlay (dispose) or only hides it, then completion.
     void hide(std::function<void()> completion = {}, bool dispose = false);
+    // From hide until show or the end of the fade-out.
+    bool fadingOut() const { return fadingOut_; }
     void dispose() override;
 
 protected:
@@ -25,4 +29,5 @@ private:
     Juggler* juggler;
     Quad* dimmer = nullptr;
     Sprite* graphic = nullptr;
+    bool fadingOut_ = false;
 };

@@ -43,7 +43,8 @@ TEST_F(ServerTest, HeldRepliesAreCarriedOutAtOnceAndGoOnlyWhenReleasedInTheOrder
               (std::vector<std::string>{"/challenge/getPersonalList", "/challenge/getPublicList"}));
     EXPECT_EQ(serverUser("holder").bananas, 1100)
         << "the server counted the journal before holding the reply";
-    EXPECT_EQ(serverUser("holder").gems, 33);
+    EXPECT_EQ(serverUser("holder").gems, 30)
+        << "a request sent while another carries the journal carries none";
 
     runFor(std::chrono::milliseconds(300));
     EXPECT_FALSE(personal.done());
@@ -61,13 +62,15 @@ TEST_F(ServerTest, HeldRepliesAreCarriedOutAtOnceAndGoOnlyWhenReleasedInTheOrder
     waitFor(personal);
     EXPECT_TRUE(personal.data);
     EXPECT_TRUE(server.held().empty());
-    EXPECT_TRUE(user->unsynchedUserData().empty()) << "both confirmations came, out of order";
+    EXPECT_FALSE(user->unsynchedUserData().empty()) << "the gems wait for the next request";
 
-    // The holds are used up: the next request is answered at once.
+    // The holds are used up: the next request is answered at once, and takes the gems along.
     Outcome after;
-    client->giftList(onResult(after), onFail(after));
+    client->challengesGetPublicList(onResult(after), onFail(after));
     waitFor(after);
     EXPECT_TRUE(after.data);
+    EXPECT_EQ(serverUser("holder").gems, 33);
+    EXPECT_TRUE(user->unsynchedUserData().empty());
 }
 
 TEST_F(ServerTest, AHeldReplyGoesAsItIsOrWithTheFaultItIsReleasedWith) {

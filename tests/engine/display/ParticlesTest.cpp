@@ -87,3 +87,14 @@ TEST_F(Particles, AParticleDiesWithoutMovingOnceItsLifeIsBelowZero) {
     ring.update(1);  // dead particles are left alone
     EXPECT_EQ(p->x(), x);
 }
+
+TEST_F(Particles, ALayerDisposedWithParticlesInItLeavesThemWholeInTheRing) {
+    auto host = std::make_shared<Sprite>();
+    Particle* p = ring.add(nullptr, 0, 0, 40, 1, 0, 5, 1, Particle::TYPE_SPLINTER, 0xFFFFFF, host.get());
+    host->dispose();
+    EXPECT_FALSE(p->disposed());
+    EXPECT_FALSE(p->alive());
+    EXPECT_EQ(p->parent(), nullptr);
+    ring.dispose();  // the ring alone frees them
+    EXPECT_TRUE(p->disposed());
+}

@@ -6,6 +6,7 @@
 #include "platform/display/Quad.h"
 #include "platform/host/SecretStore.h"
 #include "platform/host/TempDir.h"
+#include "support/DrawnText.h"
 #include "ui/UiStage.h"
 #include "ui/component/UIButtons.h"
 #include "ui/screen/ShopOpener.h"
@@ -92,6 +93,23 @@ TEST_F(FarmingIntroTest, PlayOnlyWhileFarmingGamesRemain) {
     ui->wait(0.5);
     EXPECT_EQ(played, 1);
     EXPECT_EQ(closed, 1);
+}
+
+// "5  banana farming games": the words stand two blanks after the count; the tip's second line is
+// indented under the first.
+TEST_F(FarmingIntroTest, TheGamesCountKeepsItsBlanksBeforeItsWordsAndTheTipItsIndent) {
+    open();
+    Label* words = DrawnText::find(intro, "  banana farming games");
+    ASSERT_NE(words, nullptr);
+    const DisplayObject& line = *words->parent();
+    const float count = intro->gamesLabel()->x() + intro->gamesLabel()->width();
+    const float gap = DrawnText::firstGlyphX(*words, 0, line) - count;
+    EXPECT_NEAR(gap, 2 * DrawnText::blank(*words), DrawnText::blank(*words) / 2);
+
+    Label* tip = DrawnText::find(intro, "TIP: Come back every day to get 2 free\n       farming games!");
+    ASSERT_NE(tip, nullptr);
+    const float indent = DrawnText::firstGlyphX(*tip, 1, *tip) - DrawnText::firstGlyphX(*tip, 0, *tip);
+    EXPECT_NEAR(indent, 7 * DrawnText::blank(*tip), DrawnText::blank(*tip) / 2);
 }
 
 TEST_F(FarmingIntroTest, DoubleFarmingIsOfferedUntilBoughtAndTheOfferTurnsWhenTheDialogCloses) {

@@ -1,9 +1,11 @@
 #include "FarmingScreenFixture.h"
+#include "engine/display/particles/ParticlesManager.h"
 #include "farming/screens/FarmHighscoreItem.h"
 #include "farming/screens/FarmLifesView.h"
 #include "farming/screens/FarmingEndGameView.h"
 #include "farming/screens/FarmingHelpView.h"
 #include "platform/controls/Check.h"
+#include "support/DrawnText.h"
 #include "ui/component/AnimatedValueLabel.h"
 #include "ui/component/CurrencyLabel.h"
 #include "ui/component/UIButtons.h"
@@ -134,6 +136,72 @@ TEST_F(FarmingScreenTest, WithNoFarmingGameLeftTheGameEndsAtOnceAndReplayStaysOf
     ui->tap(*screen->endView()->closeButton());
     ui->wait(0.2);
     EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
+}
+
+// The score stands right-aligned, 20 units from the frame's right edge, from the start and after
+// each harvest, however wide its pulse has made it at the moment it changes.
+TEST_F(FarmingScreenTest, TheScoreStandsTwentyUnitsFromTheRightEdgeAfterEveryChange) {
+    visit();
+    const float edge = screen->width() - 20 * app.scaleFactor();
+    const auto right = [this] { return screen->scoreLabel()->getBounds(screen->hudLayer()).right(); };
+    ui->wait(0.3);
+    EXPECT_NEAR(right(), edge, 0.5f) << "the score 0";
+    for (int i = 0; i < 2; ++i) {
+        harvestAt(*game().bananas()[i], 0.57f);
+        ui->wait(0.3);  // the pulse is over
+        EXPECT_NEAR(right(), edge, 0.5f) << "the score " << screen->farmingContext()->scoresCurrentGame;
+    }
+}
+
+// The end view's bursts fly from the visit's ring of particles, which the next game's harvests use
+// again. A replay while a burst flies ends those flights but leaves every particle whole.
+TEST_F(FarmingScreenTest, AReplayDuringTheEndViewsBurstsLeavesTheParticlesWholeForTheNextGame) {
+    visit();
+    harvestAt(*game().bananas()[0], 0.57f);  // a new best: a burst every 2 s
+    loseAllLifes();
+    ui->wait(1.1);
+    FarmingEndGameView* view = screen->endView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->newBest());
+    ui->wait(9);  // until REPLAY takes touches
+
+    ParticlesManager& ring = screen->farmingContext()->particlesManager;
+    const auto flying = [&ring] {
+        int n = 0;
+        for (unsigned i = 0; i < ring.used(); ++i) n += ring.at(i).alive() && ring.at(i).parent();
+        return n;
+    };
+    const auto disposed = [&ring] {
+        int n = 0;
+        for (unsigned i = 0; i < ring.maxCount(); ++i) n += ring.at(i).disposed();
+        return n;
+    };
+    for (int i = 0; i < 180 && flying() == 0; ++i) ui->wait(UiStage::FRAME);
+    ASSERT_GT(flying(), 0) << "a burst flies";
+    ui->tap(*view->replayButton());
+    ui->wait(0.1);
+    ASSERT_EQ(screen->endView(), nullptr);
+    ASSERT_TRUE(game().gameRunning());
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(disposed(), 0);
+
+    harvestAt(*game().bananas()[0], 0.57f);
+    ui->wait(UiStage::FRAME);
+    EXPECT_EQ(flying(), 10) << "the harvest's burst";
+    EXPECT_EQ(disposed(), 0);
+}
+
+// "4  farming games left": the words stand two blanks after the count.
+TEST_F(FarmingScreenTest, TheEndViewsGamesLeftStandTwoBlanksAfterTheirCount) {
+    user->offsetFarmingGames(-user->userData().farmingGamesCount);
+    visit();
+    ui->wait(1.1);
+    ASSERT_NE(screen->endView(), nullptr);
+    Label* count = screen->endView()->gamesLabel();
+    Label* words = DrawnText::find(screen->endView(), "  farming games left");
+    ASSERT_NE(words, nullptr);
+    const float gap = DrawnText::firstGlyphX(*words, 0, *words->parent()) - (count->x() + count->width());
+    EXPECT_NEAR(gap, 2 * DrawnText::blank(*words), DrawnText::blank(*words) / 2);
 }
 
 // The farm is played upright: the screen turns the stage and refuses to be turned the other way

@@ -47,6 +47,45 @@ TEST_F(TextAndAssets, WrapsWordsAndAlignsLines) {
     EXPECT_FLOAT_EQ(right.textBounds().right(), 200);
 }
 
+// Blanks are drawn where the text has them: at the start of the text and after a line break, as an
+// indent. Only the blanks at which wrapping breaks a line are dropped.
+TEST_F(TextAndAssets, BlanksThatBeginALineAreDrawnAndOnlyAWrapDropsTheBlanksItBrokeAt) {
+    auto font = makeTestFont(Texture::fromBitmap(white(16, 16)));
+    ASSERT_TRUE(font);
+    struct Case {
+        const char* text;
+        float width;
+        HAlign align;
+        int line;
+        float firstX;  // where the line's first glyph is drawn
+    };
+    // A glyph is drawn 1 right of its place; every character advances 12.
+    const Case cases[] = {
+        {"  ab", 400, HAlign::left, 0, 2 * 12 + 1},
+        {"ab\n   cd", 400, HAlign::left, 1, 3 * 12 + 1},
+        {"ab\n\n cd", 400, HAlign::left, 2, 12 + 1},
+        {"aaaa bbbb", 100, HAlign::left, 1, 1},
+        {"aaaa   bbbb", 100, HAlign::left, 1, 1},
+        {"aaaa\n  bbbb cccc", 100, HAlign::left, 1, 2 * 12 + 1},
+        {"aaaa\n  bbbb cccc", 100, HAlign::left, 2, 1},
+        // The indent is part of the line that is centred: 47 wide in a box of 200.
+        {"  ab", 200, HAlign::center, 0, (200 - 47) / 2.0f + 2 * 12 + 1},
+    };
+    for (const Case& c : cases) {
+        TextFormat f{font, 20, 0xFFFFFF, c.align, VAlign::top};
+        TextField field(c.width, 400, c.text, f);
+        const PlacedGlyph* first = nullptr;
+        for (const PlacedGlyph& g : field.glyphs()) {
+            if (g.line == c.line) {
+                first = &g;
+                break;
+            }
+        }
+        ASSERT_NE(first, nullptr) << c.text;
+        EXPECT_FLOAT_EQ(first->x, c.firstX) << c.text << ", line " << c.line;
+    }
+}
+
 TEST_F(TextAndAssets, AutoScaleShrinksUntilItFitsAndAutoSizeMeasures) {
     auto font = makeTestFont(Texture::fromBitmap(white(16, 16)));
     TextFormat f{font, 20, 0xFFFFFF, HAlign::left, VAlign::top};

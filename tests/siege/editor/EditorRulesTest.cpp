@@ -51,7 +51,7 @@ TEST_F(EditorRulesTest, AnglesSnapToEighthsOfATurn) {
     open();
     SiegeObject& turned = object(2);  // at 0.3 rad
     tap(turned);
-    tapAt(centre(*hud().selectionPanel()->buttonRotate()));
+    tapAt(centre(*hud().selectionPanel()->buttonRotateRight()));
     ui->wait(0.3);
     EXPECT_NEAR(turned.rotation(), -PI / 4, 1e-5);
 
@@ -66,7 +66,7 @@ TEST_F(EditorRulesTest, AnglesSnapToEighthsOfATurn) {
     turned.setRotation(0);
     building().logic->deselectObject();
     tap(turned);
-    for (int i = 0; i < 8; ++i) tapAt(centre(*hud().selectionPanel()->buttonRotate()));
+    for (int i = 0; i < 8; ++i) tapAt(centre(*hud().selectionPanel()->buttonRotateRight()));
     ui->wait(0.3);
     EXPECT_NEAR(turned.rotation(), -2 * PI, 1e-5);
     tapNothing();

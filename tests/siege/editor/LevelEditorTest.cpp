@@ -82,11 +82,11 @@ TEST_F(LevelEditorTest, SelectDragTurnThenUndoAndRedoTheWholeLayout) {
     ui->wait(0.1);
 
     // Right turns clockwise, left anticlockwise; each adds to the angle asked before.
-    tapAt(centre(*hud().selectionPanel()->buttonRotate()));
+    tapAt(centre(*hud().selectionPanel()->buttonRotateRight()));
     ui->wait(0.3);
     EXPECT_NEAR(square.rotation(), -PI / 4, 1e-5);
-    tapAt(centre(*hud().selectionPanel()->buttonDelete()));
-    tapAt(centre(*hud().selectionPanel()->buttonDelete()));
+    tapAt(centre(*hud().selectionPanel()->buttonRotateLeft()));
+    tapAt(centre(*hud().selectionPanel()->buttonRotateLeft()));
     ui->wait(0.3);
     EXPECT_NEAR(square.rotation(), PI / 4, 1e-5);
     // Undo waits until the selection ends.

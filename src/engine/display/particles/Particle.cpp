@@ -74,7 +74,7 @@ void Particle::die() {
     removeFromParent();
 }
 
-void Particle::dispose() {
+void Particle::release() {
     removeFromParent();
     if (image_) image_->dispose();
     image_ = nullptr;

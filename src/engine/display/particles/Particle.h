@@ -25,7 +25,10 @@ public:
     void onEnterFrame(double dt);
     // Leaves the display list until it is taken again.
     void die();
-    void dispose() override;
+    // The ring owns its particles; a layer only hosts them while they fly. A layer that is disposed
+    // with a particle in it therefore ends the flight and leaves the particle whole in its ring,
+    // for the next burst.
+    void dispose() override { die(); }
 
     bool alive() const { return alive_; }
     const Vector2D& speed() const { return speed_; }
@@ -37,6 +40,10 @@ public:
     Image* image() const { return image_; }
 
 private:
+    friend class ParticlesManager;
+    // Frees the particle for good, when its ring goes.
+    void release();
+
     Image* image_ = nullptr;
     float gravity_ = 0;
     float rotationSpeed_ = 0;

@@ -44,5 +44,5 @@ void ParticlesManager::clear() {
 void ParticlesManager::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    for (auto& p : ring_) p->dispose();
+    for (auto& p : ring_) p->release();
 }

@@ -38,10 +38,10 @@ BuildingSelectionPanel::BuildingSelectionPanel(AdvancedAssetsManager& assets) {
     hitArea_->alignPivot();
     addChild(hitArea_);
 
-    buttonDelete_ = makeButton(assets, true);
-    buttonDelete_->setName("buttonRotateLeft");
-    buttonRotate_ = makeButton(assets, false);
-    buttonRotate_->setName("buttonRotateRight");
+    buttonRotateLeft_ = makeButton(assets, true);
+    buttonRotateLeft_->setName("buttonRotateLeft");
+    buttonRotateRight_ = makeButton(assets, false);
+    buttonRotateRight_->setName("buttonRotateRight");
     setVisibility(0);
     setVisible(false);
 }
@@ -82,13 +82,14 @@ void BuildingSelectionPanel::setShown(bool value) {
 
 void BuildingSelectionPanel::setVisibility(float v) {
     visibility_ = v;
-    const float half = static_cast<float>(static_cast<int>((hitArea_->width() + buttonRotate_->width()) / 2));
-    for (DisplayObject* b : {buttonDelete_.get(), buttonRotate_.get()}) {
+    const float half =
+        static_cast<float>(static_cast<int>((hitArea_->width() + buttonRotateRight_->width()) / 2));
+    for (DisplayObject* b : {buttonRotateLeft_.get(), buttonRotateRight_.get()}) {
         b->setAlpha(v);
         b->setScale((v + 1) / 2);
     }
-    buttonDelete_->setX(-half * v);
-    buttonRotate_->setX(half * v);
+    buttonRotateLeft_->setX(-half * v);
+    buttonRotateRight_->setX(half * v);
     hitArea_->setAlpha(v);
     hitArea_->setScale(v);
     selectionBrackets_->setAlpha(v);

@@ -40,22 +40,22 @@ public:
     void setVisibility(float v);
 
     DisplayObject* hitArea() const { return hitArea_.get(); }
-    // The left button turns anticlockwise; it deletes nothing.
-    DisplayObject* buttonDelete() const { return buttonDelete_.get(); }
-    DisplayObject* buttonRotate() const { return buttonRotate_.get(); }
+    // The left button turns the object anticlockwise, the right one clockwise.
+    DisplayObject* buttonRotateLeft() const { return buttonRotateLeft_.get(); }
+    DisplayObject* buttonRotateRight() const { return buttonRotateRight_.get(); }
     Scale9Image* selectionBrackets() const { return selectionBrackets_.get(); }
     SmartDisplayObject* selectionMarker() const { return selectionMarker_.get(); }
 
     // Run by the input handler when a touch ends on the left or the right button.
-    std::function<void()> onButtonDeleteCallback;
-    std::function<void()> onButtonRotateCallback;
+    std::function<void()> onButtonRotateLeftCallback;
+    std::function<void()> onButtonRotateRightCallback;
 
 private:
     std::shared_ptr<Sprite> makeButton(AdvancedAssetsManager& assets, bool mirrored);
 
     std::shared_ptr<Image> hitArea_;
-    std::shared_ptr<Sprite> buttonDelete_;
-    std::shared_ptr<Sprite> buttonRotate_;
+    std::shared_ptr<Sprite> buttonRotateLeft_;
+    std::shared_ptr<Sprite> buttonRotateRight_;
     std::shared_ptr<Scale9Image> selectionBrackets_;
     std::shared_ptr<SmartDisplayObject> selectionMarker_;
     float visibility_ = 0;

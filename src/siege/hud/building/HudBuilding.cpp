@@ -146,6 +146,9 @@ void HudBuilding::animateIn() {
 }
 
 void HudBuilding::animateOut(std::function<void()> then) {
+    if (then) afterExit_.push_back(std::move(then));
+    if (exiting_) return;
+    exiting_ = true;
     Juggler& j = context.uiJuggler();
     setEnabled(false);
     // Undo and redo stay as they are: the HUD is hidden once these three have gone.
@@ -157,12 +160,19 @@ void HudBuilding::animateOut(std::function<void()> then) {
         end = delay + POP_TIME;
         delay += OUT_PERIOD;
     }
+    const Guard g = life_.guard();
     j.delayedCall(
         end,
-        [then = std::move(then)] {
-            if (then) then();
+        [this, g] {
+            exiting_ = false;
+            const auto waiting = std::move(afterExit_);
+            afterExit_.clear();
+            for (const auto& then : waiting) {
+                if (!g.alive()) return;
+                then();
+            }
         },
-        life_.guard());
+        g);
 }
 
 void HudBuilding::onEnterFrame(double /*passedTime*/) {
@@ -188,8 +198,8 @@ void HudBuilding::onObjectSelected(SiegeObject& object) {
         selectionPanel_ = std::make_shared<BuildingSelectionPanel>(assets);
         if (SiegeWorld* world = context.world()) world->graphics().addChild(selectionPanel_);
         if (BuildingInputHandler* input = context.input() ? context.input()->building() : nullptr) {
-            selectionPanel_->onButtonRotateCallback = [input] { input->rotateObject(); };
-            selectionPanel_->onButtonDeleteCallback = [input] { input->rotateObjectReversed(); };
+            selectionPanel_->onButtonRotateRightCallback = [input] { input->rotateObject(); };
+            selectionPanel_->onButtonRotateLeftCallback = [input] { input->rotateObjectReversed(); };
         }
     }
     BuildingSelectionPanel& p = *selectionPanel_;
@@ -217,7 +227,7 @@ void HudBuilding::onObjectDeselected() {
 
 void HudBuilding::onButtonCrashTest() {
     BuildingContext* b = context.building();
-    if (!b || context.paused()) return;
+    if (!b || context.paused() || exiting_) return;
     b->logic->deselectObject();
     b->history->addStep();
     animateOut([this] {

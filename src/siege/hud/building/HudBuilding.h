@@ -26,8 +26,11 @@ public:
     ~HudBuilding() override;
 
     void animateIn();
+    // A second call while the exit runs starts nothing; its completion follows the first one's.
     void animateOut(std::function<void()> then = {});
     bool animating() const { return animating_; }
+    // From the start of the exit animation until its completions have run.
+    bool exiting() const { return exiting_; }
 
     void onEnterFrame(double passedTime) override;
     void onResize(bool resized) override;
@@ -63,6 +66,9 @@ private:
     std::shared_ptr<BuildingSelectionPanel> selectionPanel_;
     bool built_ = false;
     bool animating_ = false;
+    // What waits for the running exit animation, in the order asked.
+    std::vector<std::function<void()>> afterExit_;
+    bool exiting_ = false;
     bool listeningToModes_ = false;
     Lifetime life_;
 };

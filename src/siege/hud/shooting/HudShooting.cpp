@@ -13,6 +13,7 @@
 #include "engine/display/DisplayObjects.h"
 #include "global/AppContext.h"
 #include "global/Chars.h"
+#include "global/Const.h"
 #include "global/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -43,7 +44,6 @@ constexpr double POP_TIME = 0.25, ITEM_TIME = 0.2, ITEM_PERIOD = 0.1, OUT_PERIOD
 constexpr double POINTER_TIME = 0.8, TIP_FADE = 0.25;
 constexpr float POP_FROM = 0.8f, POINTER_FROM = 0.1f, WAIT_ALPHA = 0.5f, SAVING_DIM = 0.5f;
 constexpr double PREVIEW_SCALE = 0.5;
-constexpr unsigned MIN_1STAR_SHOTS = 5;
 }  // namespace
 
 HudShooting::HudShooting(SiegeContext& ctx) : SiegeSubHud(ctx) {
@@ -338,8 +338,8 @@ void HudShooting::updateInfoTextToStars() {
     const int bananas = context.userDataCtrl ? context.userDataCtrl->getBananas() : 0;
     const auto& meta = context.campaignMapMeta;
     std::string stars;
-    for (const bool earned :
-         {shots < MIN_1STAR_SHOTS, meta && shots < meta->goodShots, meta && shots < meta->perfectShots})
+    for (const bool earned : {shots < static_cast<unsigned>(Const::MIN_1STAR_SHOTS),
+                              meta && shots < meta->goodShots, meta && shots < meta->perfectShots})
         if (earned) stars += Chars::STAR;
     tScore_->setText(std::string(Chars::BANANA) + std::to_string(bananas) + "\n" + stars);
 }
@@ -362,7 +362,7 @@ void HudShooting::onUserDataUpdated() {
 }
 
 void HudShooting::animateIn() {
-    if (!built_) return;
+    if (!built_ || exiting_) return;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -394,6 +394,10 @@ void HudShooting::animateOut(std::function<void()> then) {
         if (then) then();
         return;
     }
+    if (then) afterExit_.push_back(std::move(then));
+    // The completions ride on the exit's last tween: starting the exit again would drop them.
+    if (exiting_) return;
+    exiting_ = true;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -404,8 +408,15 @@ void HudShooting::animateOut(std::function<void()> then) {
                              static_cast<DisplayObject*>(tScore_.get())})
         if (o->visible()) items.push_back(o);
     const Guard g = life_.guard();
-    auto done = [g, then = std::move(then)] {
-        if (g.alive() && then) then();
+    auto done = [this, g] {
+        if (!g.alive()) return;
+        exiting_ = false;
+        const auto waiting = std::move(afterExit_);
+        afterExit_.clear();
+        for (const auto& then : waiting) {
+            if (!g.alive()) return;
+            then();
+        }
     };
     if (items.empty())
         j.delayedCall(ITEM_TIME, done, g);
@@ -427,6 +438,8 @@ void HudShooting::onButtonRestart() {
 }
 
 void HudShooting::onButtonBack() {
+    // Already on the way out: back to the editor, or with the level being saved.
+    if (exiting_ || saving()) return;
     if (crashTestUndo) {
         crashTestUndo();
         if (ShootingContext* s = context.shooting()) s->gameResult.reset();
@@ -480,7 +493,7 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
 }
 
 void HudShooting::onButtonSave() {
-    if (!context.buildingAllowed || saving()) return;
+    if (!context.buildingAllowed || saving() || exiting_) return;
     InterscreenData* between = context.appContext().interscreenData;
     if (between) between->currentChallengeOutgoing.setMapData(std::nullopt);
     context.setPaused(true);
@@ -489,11 +502,11 @@ void HudShooting::onButtonSave() {
     auto back = [this, g] {
         if (g.alive()) onButtonBack();
     };
-    if (targets < 1) {
+    if (targets < Const::TARGETS_MIN) {
         context.screen.popAlerto(TOO_FEW_TARGETS, back);
         return;
     }
-    if (targets > TARGETS_MAX) {
+    if (targets > Const::TARGETS_MAX) {
         context.screen.popAlerto(TOO_MANY_TARGETS, back);
         return;
     }

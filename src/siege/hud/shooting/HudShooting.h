@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "siege/hud/SiegeSubHud.h"
@@ -24,8 +25,6 @@ class TextField;
 class HudShooting : public SiegeSubHud {
 public:
     static constexpr const char* ATLAS = "atlas_siege_ui_shooting";
-    // The most banana targets a rebuilt level may be saved with.
-    static constexpr int TARGETS_MAX = 5;
     static constexpr std::uint32_t WARNING_COLOR = 0xFF4400;
     static constexpr const char* PLEASE_WAIT = "Please wait...";
     static constexpr const char* DAMAGED = "You cannot save your level while it is damaged.";
@@ -43,8 +42,12 @@ public:
     void setCanShoot(bool value);
     void onEnterFrame(double passedTime) override;
     void onResize(bool resized) override;
+    // Refused while the exit animation runs: that exit ends with a mode change or a save.
     void animateIn();
+    // A second call while the exit runs starts nothing; its completion follows the first one's.
     void animateOut(std::function<void()> then = {});
+    // From the start of the exit animation until its completions have run.
+    bool exiting() const { return exiting_; }
 
     void updateInfoText();
     // The bananas and the stars the next shot would still earn by finishing the level.
@@ -114,6 +117,9 @@ private:
     std::shared_ptr<Sprite> savingLayer_;
     std::weak_ptr<DisplayObject> weaponDialog_;
     std::string levelTip_;
+    // What waits for the running exit animation, in the order asked.
+    std::vector<std::function<void()>> afterExit_;
+    bool exiting_ = false;
     bool built_ = false;
     bool restartInSavePlace_ = false;
     float scale_ = 1;
