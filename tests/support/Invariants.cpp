@@ -134,6 +134,17 @@ void letRepliesCome(const Options& options) {
 
 bool requestsUnderWay(const Options& options) { return Http::pending() > 0 || heldReplies(options) > 0; }
 
+// A dark quad over (nearly) the whole stage, drawn: a modal dimmer or a screen's curtain.
+bool dimmer(Stage& stage, Quad& q) {
+    if ((q.color() & 0xFFFFFF) > 0x202020 || alphaOnStage(&q) < 0.05f) return false;
+    const float sw = static_cast<float>(stage.stageWidth()), sh = static_cast<float>(stage.stageHeight());
+    const Rect b = q.getBounds(nullptr);
+    const float left = std::max(0.f, b.x), top = std::max(0.f, b.y);
+    const float right = std::min(sw, b.x + b.width);
+    const float bottom = std::min(sh, b.y + b.height);
+    return right > left && bottom > top && (right - left) * (bottom - top) >= 0.9f * sw * sh;
+}
+
 // (a): what makes the player wait, or dims the stage, and nothing explains it.
 void checkWaiting(Stage& stage, const Options& options, std::vector<Breach>& out) {
     const bool underWay = requestsUnderWay(options);
@@ -150,16 +161,9 @@ void checkWaiting(Stage& stage, const Options& options, std::vector<Breach>& out
     });
     // A dark quad over (nearly) the whole stage is a modal dimmer; what stands above it in its
     // own parent is what it dims the stage for.
-    const float sw = static_cast<float>(stage.stageWidth()), sh = static_cast<float>(stage.stageHeight());
-    const float stageArea = sw * sh;
     walk(&stage, [&](DisplayObject* o) {
         auto* q = dynamic_cast<Quad*>(o);
-        if (!q || (q->color() & 0xFFFFFF) > 0x202020 || alphaOnStage(q) < 0.05f) return;
-        const Rect b = q->getBounds(nullptr);
-        const float left = std::max(0.f, b.x), top = std::max(0.f, b.y);
-        const float right = std::min(sw, b.x + b.width);
-        const float bottom = std::min(sh, b.y + b.height);
-        if (right <= left || bottom <= top || (right - left) * (bottom - top) < 0.9f * stageArea) return;
+        if (!q || !dimmer(stage, *q)) return;
         for (const DisplayObject* p = q->parent(); p; p = p->parent()) {
             // The waiting overlay and the saving layer answer for their own dimmers.
             if (dynamic_cast<const WaitingOverlay*>(p) || p->name() == "savingLayer") return;
@@ -275,6 +279,12 @@ std::string stageSignature(Game& game) {
         s.append("|").append(nameOf(o)).append(at({std::round(c.x / 16) * 16, std::round(c.y / 16) * 16}));
     }
     for (const std::string& t : game.visibleTexts()) s.append("|").append(t);
+    // A dimmer or curtain that still fades: a screen change or a popup on its way.
+    Stage& stage = game.app().engine().stage();
+    walk(&stage, [&](DisplayObject* o) {
+        if (auto* q = dynamic_cast<Quad*>(o); q && dimmer(stage, *q))
+            s.append("|dim").append(std::to_string(std::lround(alphaOnStage(q) * 100)));
+    });
     return s;
 }
 

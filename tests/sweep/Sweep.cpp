@@ -1,4 +1,5 @@
-// tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY] [--states TEXT] [--list]
+// tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY [--picture PNG]] [--states TEXT]
+//                [--list]
 //
 // Opens the windows between the player's paths: from every settled state, each action (each
 // control the hit test reaches, the back key, the gestures of the siege game and the farm) is
@@ -77,6 +78,12 @@ struct Phases {
 Phases& phases() {
     static Phases p;
     return p;
+}
+
+// With --only: where the picture of the stage goes once the variant is checked.
+std::string& picturePath() {
+    static std::string path;
+    return path;
 }
 
 // What goes wrong on the way, as opposed to a broken invariant: a state not reached, an
@@ -433,6 +440,7 @@ Outcome run(const VariantKey& key) {
     check.watch = watch;
     check.serverFaults = serverFaults;
     outcome.breaches = Invariants::settleAndCheck(game, check);
+    if (!picturePath().empty()) game.savePicture(picturePath());
     outcome.ran = true;
     watch = nullptr;
     phases().check += phases().lap();
@@ -490,7 +498,8 @@ std::vector<std::string> plan(const Sweep::State& state) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY] [--states TEXT] "
+                 "usage: tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY [--picture PNG]] "
+                 "[--states TEXT] "
                  "[--list]\n");
     return 2;
 }
@@ -519,6 +528,8 @@ int main(int argc, char** argv) {
             every = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (arg == "--picture" && i + 1 < argc) {
+            picturePath() = argv[++i];
         } else if (arg == "--states" && i + 1 < argc) {
             statesFilter = argv[++i];
         } else if (arg == "--list") {
