@@ -96,6 +96,12 @@ bool setUpPlayer(World& w) {
     }
     pump(
         game, [] { return false; }, 0.5);
+    // The main menu built before the login offers "LOGIN"; the player comes back to it logged in.
+    if (w.online) {
+        screens().showScreen(ScreenIds::MAINMENU_SCREEN);
+        if (!shown(w, "play")) return false;
+        game.wait(1);
+    }
     return true;
 }
 
