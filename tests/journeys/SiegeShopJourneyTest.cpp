@@ -235,3 +235,23 @@ TEST(SiegeShopJourney, ThePauseMenuShopOfAChallengeHoldsTheGameAndResumesIt) {
     EXPECT_TRUE(siege.pauseMenu()->hidden);
     EXPECT_EQ(user().getBananas(), 5000);
 }
+
+TEST(SiegeShopJourney, TheWeaponsMenuShopTakesNoTouchesWhileTheMenuIsClosed) {
+    Game game;
+    SiegeScr& siege = playLevelOne(game, 5000, 10);
+    ProjectilesMenu& menu = *siege.context()->hud()->shooting()->projectilesMenu();
+    ASSERT_FALSE(menu.isOpen());
+
+    // Where the shop button stands while the menu is open; closed, it shows nothing there.
+    game.tap("projectilesMenuPad").wait(0.6);
+    ASSERT_TRUE(menu.isOpen());
+    const Point corner = game.find("projectilesMenuShop")->getBounds(nullptr).center();
+    // A touch beside the menu closes it.
+    game.touch(640, 300).wait(0.6);
+    ASSERT_FALSE(menu.isOpen());
+
+    game.touch(corner.x, corner.y).wait(0.6);
+    EXPECT_FALSE(menu.isOpen()) << "a touch on the empty corner opens the weapons menu";
+    EXPECT_FALSE(game.find("WEAPONS"));
+    EXPECT_FALSE(siege.context()->paused());
+}

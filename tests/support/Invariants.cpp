@@ -134,6 +134,17 @@ void letRepliesCome(const Options& options) {
 
 bool requestsUnderWay(const Options& options) { return Http::pending() > 0 || heldReplies(options) > 0; }
 
+// A dark quad over (nearly) the whole stage, drawn: a modal dimmer or a screen's curtain.
+bool dimmer(Stage& stage, Quad& q) {
+    if ((q.color() & 0xFFFFFF) > 0x202020 || alphaOnStage(&q) < 0.05f) return false;
+    const float sw = static_cast<float>(stage.stageWidth()), sh = static_cast<float>(stage.stageHeight());
+    const Rect b = q.getBounds(nullptr);
+    const float left = std::max(0.f, b.x), top = std::max(0.f, b.y);
+    const float right = std::min(sw, b.x + b.width);
+    const float bottom = std::min(sh, b.y + b.height);
+    return right > left && bottom > top && (right - left) * (bottom - top) >= 0.9f * sw * sh;
+}
+
 // (a): what makes the player wait, or dims the stage, and nothing explains it.
 void checkWaiting(Stage& stage, const Options& options, std::vector<Breach>& out) {
     const bool underWay = requestsUnderWay(options);
@@ -150,16 +161,9 @@ void checkWaiting(Stage& stage, const Options& options, std::vector<Breach>& out
     });
     // A dark quad over (nearly) the whole stage is a modal dimmer; what stands above it in its
     // own parent is what it dims the stage for.
-    const float sw = static_cast<float>(stage.stageWidth()), sh = static_cast<float>(stage.stageHeight());
-    const float stageArea = sw * sh;
     walk(&stage, [&](DisplayObject* o) {
         auto* q = dynamic_cast<Quad*>(o);
-        if (!q || (q->color() & 0xFFFFFF) > 0x202020 || alphaOnStage(q) < 0.05f) return;
-        const Rect b = q->getBounds(nullptr);
-        const float left = std::max(0.f, b.x), top = std::max(0.f, b.y);
-        const float right = std::min(sw, b.x + b.width);
-        const float bottom = std::min(sh, b.y + b.height);
-        if (right <= left || bottom <= top || (right - left) * (bottom - top) < 0.9f * stageArea) return;
+        if (!q || !dimmer(stage, *q)) return;
         for (const DisplayObject* p = q->parent(); p; p = p->parent()) {
             // The waiting overlay and the saving layer answer for their own dimmers.
             if (dynamic_cast<const WaitingOverlay*>(p) || p->name() == "savingLayer") return;
@@ -212,7 +216,9 @@ void checkTouches(Stage& stage, std::vector<Breach>& out) {
 struct ClipSeen {
     std::weak_ptr<DisplayObject> clip;
     int frame;
+    double due;  // the game time by which it must have shown another frame
     std::string name;
+    bool moved = false;
 };
 
 // A frame clip under a game that is paused does not run, as the game does not.
@@ -223,7 +229,12 @@ bool underPausedGame(const DisplayObject* o) {
     return o->isDescendantOf(&siege->context()->root());
 }
 
-// (c): steps the game until every playing clip should have moved on, and names those that did not.
+// The longest a clip's current frame is waited out; a clip that rests longer is not checked now.
+constexpr double LONGEST_FRAME = 12;
+
+// (c): steps the game frame by frame until every playing clip should have shown its next frame,
+// and names those that did not. A frame may have a time of its own (a target rests for seconds
+// on its first), so each clip is given what is left of its current frame.
 void checkClips(Game& game, std::vector<Breach>& out) {
     std::vector<ClipSeen> clips;
     double wait = 0;
@@ -232,17 +243,30 @@ void checkClips(Game& game, std::vector<Breach>& out) {
         if (!clip || !showing(clip) || !clip->isPlaying() || clip->numFrames() < 2 || clip->isComplete())
             return;
         if (underPausedGame(clip)) return;
-        clips.push_back({clip->self(), clip->currentFrame(), pathOf(clip)});
-        // A clip moves on at least once in two of its frames.
-        wait = std::max(wait, 2.0 / clip->fps() + Game::FRAME);
+        const double due = clip->timeToNextFrame() + 2 * Game::FRAME;
+        if (due > LONGEST_FRAME) return;
+        clips.push_back({clip->self(), clip->currentFrame(), due, pathOf(clip)});
+        wait = std::max(wait, due);
     });
-    if (clips.empty()) return;
-    game.wait(std::min(wait, 2.0));
+    double waited = 0;
+    auto unsettled = [&] {
+        return std::any_of(clips.begin(), clips.end(), [](const ClipSeen& c) { return !c.moved; });
+    };
+    while (waited < wait && unsettled()) {
+        game.frames(1);
+        waited += Game::FRAME;
+        for (ClipSeen& seen : clips) {
+            if (seen.moved) continue;
+            auto o = seen.clip.lock();
+            auto* clip = dynamic_cast<MovieClip*>(o.get());
+            // Gone, hidden, stopped or paused with its game: nothing more to say of it.
+            if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete() ||
+                underPausedGame(clip) || clip->currentFrame() != seen.frame)
+                seen.moved = true;
+        }
+    }
     for (const ClipSeen& seen : clips) {
-        auto o = seen.clip.lock();
-        auto* clip = dynamic_cast<MovieClip*>(o.get());
-        if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete()) continue;
-        if (clip->currentFrame() == seen.frame && !underPausedGame(clip))
+        if (!seen.moved && waited >= seen.due)
             out.push_back({'c', "the frame clip " + seen.name + " on " + screenId() +
                                     " plays but stays on frame " + std::to_string(seen.frame)});
     }
@@ -255,6 +279,12 @@ std::string stageSignature(Game& game) {
         s.append("|").append(nameOf(o)).append(at({std::round(c.x / 16) * 16, std::round(c.y / 16) * 16}));
     }
     for (const std::string& t : game.visibleTexts()) s.append("|").append(t);
+    // A dimmer or curtain that still fades: a screen change or a popup on its way.
+    Stage& stage = game.app().engine().stage();
+    walk(&stage, [&](DisplayObject* o) {
+        if (auto* q = dynamic_cast<Quad*>(o); q && dimmer(stage, *q))
+            s.append("|dim").append(std::to_string(std::lround(alphaOnStage(q) * 100)));
+    });
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "sweep/States.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "data/user/UserDataController.h"
@@ -14,6 +15,7 @@
 #include "journeys/ShopVisit.h"
 #include "journeys/SiegeVisit.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Http.h"
 #include "siege/SiegeContext.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
@@ -34,7 +36,7 @@ constexpr int ADVANCED_LEVELS = 20;
 
 // Waits until that shows; false when it never does.
 bool shown(World& w, std::string_view what, double seconds = 15) {
-    return OnlineWorld::pump(
+    return pump(
         *w.game, [&] { return w.game->find(what) != nullptr; }, seconds);
 }
 
@@ -66,7 +68,9 @@ bool setUpPlayer(World& w) {
                 u.farmingGamesCount = 9;
                 u.unlockedProjectiles = {1, 2, 3, 4, 5, 6, 7, 8, 9};
                 u.projectileSupplyCount = {0, 0, 5, 5, 0, 0, 5, 0, 5, 5};
-                for (int level = 0; level < ADVANCED_LEVELS; ++level) u.campaignStars[level] = 1 + level % 3;
+                // The server counts the levels from 0; the stars are those the game records below.
+                for (int level = 1; level <= ADVANCED_LEVELS; ++level)
+                    u.campaignStars[level - 1] = 1 + level % 3;
                 return 0;
             });
         }
@@ -90,10 +94,14 @@ bool setUpPlayer(World& w) {
         user().preferences().setDontShowHelpFarming(true);
         ctx().help->manager.enabled = false;
     }
-    game.wait(0.5);
-    if (w.online)
-        OnlineWorld::pump(
-            game, [] { return false; }, 0.3);
+    pump(
+        game, [] { return false; }, 0.5);
+    // The main menu built before the login offers "LOGIN"; the player comes back to it logged in.
+    if (w.online) {
+        screens().showScreen(ScreenIds::MAINMENU_SCREEN);
+        if (!shown(w, "play")) return false;
+        game.wait(1);
+    }
     return true;
 }
 
@@ -149,7 +157,7 @@ bool farmOpened(World& w) {
     auto* intro = dynamic_cast<FarmingIntro*>(ctx().stage->children().back().get());
     if (!intro || !intro->playButton()) return false;
     ShopVisit::touchCentre(*w.game, *intro->playButton());
-    return OnlineWorld::pump(
+    return pump(
         *w.game, [] { return farm() && farm()->hudLayer(); }, 20);
 }
 
@@ -312,6 +320,19 @@ std::vector<State> all() {
 
 }  // namespace
 
+bool pump(Game& game, const std::function<bool()>& done, double gameSeconds, devserver::DevServer* server) {
+    for (double t = 0;; t += Game::FRAME) {
+        OnlineWorld::layOut(ctx().stage);
+        if (done()) return true;
+        if (t >= gameSeconds) return false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Http::unfinished() > (server ? server->held().size() : 0) &&
+               std::chrono::steady_clock::now() < end)
+            Http::settle(0.005);
+        game.frames(1);
+    }
+}
+
 const std::vector<State>& states() {
     static const std::vector<State> list = [] {
         std::vector<State> s = all();
@@ -324,7 +345,7 @@ const std::vector<State>& states() {
             "login.facebook-panel@online", true, false, {}, [](World& w) {
                 if (!shown(w, "LOGIN") || !tapWhenShown(w, "LOGIN") || !tapWhenShown(w, "facebookBtn"))
                     return false;
-                return OnlineWorld::pump(
+                return pump(
                     *w.game, [&] { return w.game->find("Log in") != nullptr; }, 10);
             }};
         s.push_back(facebook);

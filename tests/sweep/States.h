@@ -33,6 +33,13 @@ struct State {
     std::function<bool(World&)> reach;
 };
 
+// Steps the game until done() holds, at most gameSeconds of game time. Before each frame it
+// waits (in real time) for the requests in flight, but for those whose replies the server holds,
+// so that a reply comes in the frame after its request whatever the machine's load, and no
+// frame waits when nothing is under way.
+bool pump(Game& game, const std::function<bool()>& done, double gameSeconds,
+          devserver::DevServer* server = nullptr);
+
 // Every state of the sweep, in a fixed order.
 const std::vector<State>& states();
 

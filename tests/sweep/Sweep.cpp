@@ -1,4 +1,5 @@
-// tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY] [--states TEXT] [--list]
+// tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY [--picture PNG]] [--states TEXT]
+//                [--list]
 //
 // Opens the windows between the player's paths: from every settled state, each action (each
 // control the hit test reaches, the back key, the gestures of the siege game and the farm) is
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -29,6 +31,7 @@
 #include "farming/objects/FarmObject.h"
 #include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -59,6 +62,29 @@ const std::vector<std::string> REPLY_FAULTS = {"delay0.5s", "delay2s", "delay20s
                                                "500",       "garble",  "refused",  "swapped"};
 // The second inputs given while a reply is held, and when.
 const std::vector<std::string> HELD_MOMENTS = {"0f", "0.2s", "1s"};
+
+// Where a variant's time goes, for --only: launch, reaching the state, settling there, the
+// action with its window, and settling and checking at the end.
+struct Phases {
+    double launch = 0, reach = 0, settle = 0, action = 0, check = 0;
+    Clk::time_point mark = Clk::now();
+    double lap() {
+        const auto t = Clk::now();
+        const double s = std::chrono::duration<double>(t - mark).count();
+        mark = t;
+        return s;
+    }
+};
+Phases& phases() {
+    static Phases p;
+    return p;
+}
+
+// With --only: where the picture of the stage goes once the variant is checked.
+std::string& picturePath() {
+    static std::string path;
+    return path;
+}
 
 // What goes wrong on the way, as opposed to a broken invariant: a state not reached, an
 // action not found again.
@@ -291,7 +317,9 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     o.beforeFrame = [watch] {
         if (*watch) (*watch)->frame();
     };
+    phases().lap();
     w->game = std::make_unique<Game>(o);
+    phases().launch += phases().lap();
     const std::size_t faults = sweepFaults().size();
     if (!state.reach(*w) || sweepFaults().size() != faults) {
         std::string texts;
@@ -300,9 +328,11 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
                                 ctx().scrCtrl->activeScreenID() + " showing" + texts.substr(0, 300));
         return nullptr;
     }
+    phases().reach += phases().lap();
     Invariants::Options settleOptions;
     settleOptions.server = &w->server->server;
     Invariants::settle(*w->game, settleOptions);
+    phases().settle += phases().lap();
     watchOwner = std::make_unique<Invariants::Watch>(*w->game);
     *watch = watchOwner.get();
     return w;
@@ -328,13 +358,8 @@ void release(devserver::DevServer& server, const std::string& fault) {
 
 // Frames with the real time that the requests need to reach the server.
 void pumpFor(Game& game, devserver::DevServer& server, double seconds) {
-    Invariants::Options o;
-    o.server = &server;
-    for (double t = 0; t < seconds; t += Game::FRAME) {
-        const auto end = Clk::now() + std::chrono::seconds(5);
-        while (Http::unfinished() > server.held().size() && Clk::now() < end) Http::settle(0.005);
-        game.frames(1);
-    }
+    Sweep::pump(
+        game, [] { return false; }, seconds - Game::FRAME / 2, &server);
 }
 
 // Replays one variant from scratch and checks the invariants once it has settled.
@@ -408,14 +433,17 @@ Outcome run(const VariantKey& key) {
     }
     // Whatever was held for a later request goes as it is.
     server.releaseAll();
+    phases().action += phases().lap();
     Invariants::Options check;
     check.server = w->online ? &server : nullptr;
     check.userId = w->userId;
     check.watch = watch;
     check.serverFaults = serverFaults;
     outcome.breaches = Invariants::settleAndCheck(game, check);
+    if (!picturePath().empty()) game.savePicture(picturePath());
     outcome.ran = true;
     watch = nullptr;
+    phases().check += phases().lap();
     return outcome;
 }
 
@@ -470,7 +498,8 @@ std::vector<std::string> plan(const Sweep::State& state) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY] [--states TEXT] "
+                 "usage: tarvolin-sweep [--plan FILE] [--shard I/N] [--every N] [--only KEY [--picture PNG]] "
+                 "[--states TEXT] "
                  "[--list]\n");
     return 2;
 }
@@ -480,6 +509,10 @@ int usage() {
 int main(int argc, char** argv) {
     Headless::prepare();
     ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    // Every variant's game writes its storage afresh and syncs it: in memory, that costs nothing.
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 0);
+    // Each variant starts the game afresh: the pictures and sounds are decoded once.
+    AssetManager::keepDecoded(true);
     std::string planFile, only, statesFilter;
     int shard = 0, shards = 1, every = 1;
     bool list = false;
@@ -495,6 +528,8 @@ int main(int argc, char** argv) {
             every = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (arg == "--picture" && i + 1 < argc) {
+            picturePath() = argv[++i];
         } else if (arg == "--states" && i + 1 < argc) {
             statesFilter = argv[++i];
         } else if (arg == "--list") {
@@ -569,8 +604,12 @@ int main(int argc, char** argv) {
         } else if (!only.empty()) {
             std::printf("ok %s\n", keys[i].c_str());
         }
-        if (!only.empty())
-            std::printf("  took %.2f s\n", std::chrono::duration<double>(Clk::now() - t0).count());
+        if (!only.empty()) {
+            const Phases& p = phases();
+            std::printf("  took %.2f s: launch %.2f, reach %.2f, settle %.2f, action %.2f, check %.2f\n",
+                        std::chrono::duration<double>(Clk::now() - t0).count(), p.launch, p.reach, p.settle,
+                        p.action, p.check);
+        }
         std::fflush(stdout);
     }
     for (const std::string& f : sweepFaults()) std::printf("SWEEP FAULT: %s\n", f.c_str());

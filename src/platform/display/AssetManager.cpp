@@ -47,6 +47,37 @@ std::optional<std::vector<std::uint8_t>> readBytes(const fs::path& p) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// What keepDecoded() keeps: each file's decoded picture or sound, with the size and time of
+// the file it came from.
+struct Decoded {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    std::optional<Bitmap> bitmap;
+    std::optional<SoundSamples> sound;
+};
+struct DecodedFiles {
+    std::mutex mutex;
+    bool keep = false;
+    std::map<std::string, Decoded> files;
+};
+DecodedFiles& decodedFiles() {
+    static DecodedFiles d;
+    return d;
+}
+
+// The file's stamp, when decoded files are kept; none when they are not or it cannot be read.
+std::optional<std::pair<std::uintmax_t, fs::file_time_type>> stampOf(const fs::path& p) {
+    {
+        std::lock_guard lock(decodedFiles().mutex);
+        if (!decodedFiles().keep) return std::nullopt;
+    }
+    std::error_code ec, ec2;
+    const auto size = fs::file_size(p, ec);
+    const auto written = fs::last_write_time(p, ec2);
+    if (ec || ec2) return std::nullopt;
+    return std::pair{size, written};
+}
+
 // Budget of a frame for turning decoded pictures into textures.
 constexpr double UPLOAD_BUDGET_MS = 8;
 constexpr unsigned WORKERS = 4;
@@ -80,11 +111,35 @@ struct AssetManager::Job {
             const std::size_t k = next++;
             if (k >= order.size() || cancelled) return;
             Item& item = items[order[k]];
-            auto bytes = readBytes(item.path);
             std::optional<Bitmap> bmp;
             std::optional<SoundSamples> sound;
-            if (bytes && item.kind == Kind::picture) bmp = Bitmap::decode(*bytes);
-            if (bytes && item.kind == Kind::sound) sound = SoundData::decodeSamples(*bytes);
+            std::optional<std::vector<std::uint8_t>> bytes;
+            const bool decodes = item.kind == Kind::picture || item.kind == Kind::sound;
+            const auto stamp = decodes ? stampOf(item.path) : std::nullopt;
+            bool kept = false;
+            if (stamp) {
+                DecodedFiles& d = decodedFiles();
+                std::lock_guard lock(d.mutex);
+                const auto found = d.files.find(item.path.string());
+                if (found != d.files.end() && found->second.size == stamp->first &&
+                    found->second.written == stamp->second) {
+                    bmp = found->second.bitmap;
+                    sound = found->second.sound;
+                    kept = true;
+                }
+            }
+            if (!kept) {
+                bytes = readBytes(item.path);
+                if (bytes && item.kind == Kind::picture) bmp = Bitmap::decode(*bytes);
+                if (bytes && item.kind == Kind::sound) sound = SoundData::decodeSamples(*bytes);
+                if (stamp && (bmp || sound)) {
+                    DecodedFiles& d = decodedFiles();
+                    std::lock_guard lock(d.mutex);
+                    d.files[item.path.string()] = {stamp->first, stamp->second, bmp, sound};
+                }
+            } else {
+                bytes.emplace();
+            }
             std::lock_guard lock(mutex);
             item.failed =
                 !bytes || (item.kind == Kind::picture && !bmp) || (item.kind == Kind::sound && !sound);
@@ -102,6 +157,12 @@ AssetManager::AssetManager(float scale) : scale_(scale > 0 ? scale : 1) { liveMa
 AssetManager::~AssetManager() {
     purge();
     std::erase(liveManagers(), this);
+}
+
+void AssetManager::keepDecoded(bool keep) {
+    std::lock_guard lock(decodedFiles().mutex);
+    decodedFiles().keep = keep;
+    if (!keep) decodedFiles().files.clear();
 }
 
 void AssetManager::setRoot(std::string directory) { rootDir() = std::move(directory); }

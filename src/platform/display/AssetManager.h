@@ -29,6 +29,11 @@ public:
     static void setRoot(std::string directory);
     static const std::string& root();
 
+    // Keeps every picture and sound decoded from now on for the rest of the process, and hands
+    // out copies while the file stays the same: for a process that starts the application over
+    // and over on one application directory. Off by default.
+    static void keepDecoded(bool keep);
+
     float scale() const { return scale_; }
     void setScale(float scale) { scale_ = scale > 0 ? scale : 1; }
 

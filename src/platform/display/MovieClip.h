@@ -28,6 +28,8 @@ public:
     double totalTime() const;
     // One frame shown for its own time instead of one frame's time at the frame rate.
     void setFrameDuration(int frame, double seconds);
+    // The time of playing left before the next frame shows.
+    double timeToNextFrame() const { return frameStart(current_) + frameTime(current_) - elapsed_; }
 
     void advanceTime(double seconds) override;
 

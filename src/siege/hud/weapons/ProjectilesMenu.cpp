@@ -76,7 +76,9 @@ void ProjectilesMenu::build() {
         icon->setScale(SHOP_ICON_SCALE);
         shopButton_->setDefaultIcon(icon);
         shopButton_->setIconOffset(SHOP_ICON_OFFSET_X, 0);
+        // Like the cells, it takes touches only while the menu is open.
         shopButton_->setAlpha(0);
+        shopButton_->setTouchable(false);
         addChild(shopButton_);
         shopButton_->validate();
         DisplayObjects::centerPivots(*shopButton_);
@@ -260,6 +262,7 @@ void ProjectilesMenu::arrange() {
         }
         if (shopButton_) {
             j.removeTweens(shopButton_.get());
+            shopButton_->setTouchable(true);
             j.tween(shopButton_.get(), OPEN_TIME).scale(1).alpha(1).ease(ease);
         }
         if (pad_) {
@@ -296,6 +299,7 @@ void ProjectilesMenu::arrange() {
     }
     if (shopButton_) {
         j.removeTweens(shopButton_.get());
+        shopButton_->setTouchable(false);
         j.tween(shopButton_.get(), CLOSE_TIME).scale(SHOP_HIDDEN_SCALE).alpha(0).ease(ease);
     }
     if (pad_) {
