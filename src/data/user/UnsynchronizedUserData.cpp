@@ -137,7 +137,7 @@ void UnsynchronizedUserData::updateFromVO(const json& object) {
         lastBatch_ = *number;
         const auto sent = JsonRead::readOptionalString(object, UNCONFIRMED_BATCH);
         const auto carried = sent ? JsonRead::parse(*sent) : std::nullopt;
-        if (carried && carried->is_object()) {
+        if (sent && carried && carried->is_object()) {
             Batch batch{lastBatch_, {}, *sent};
             batch.carried.updateFromVO(*carried);
             // A batch that carries nothing can be neither lost nor counted twice.
@@ -182,7 +182,7 @@ std::optional<UnsynchronizedUserData::Ticket> UnsynchronizedUserData::takeForReq
 }
 
 void UnsynchronizedUserData::confirm(const Ticket& ticket) {
-    if (!carries(ticket)) return;  // purged meanwhile, given up, or confirmed already
+    if (!carries(ticket) || !batch_) return;  // purged meanwhile, given up, or confirmed already
     content_.remove(batch_->carried);
     batch_.reset();
     inFlight_.reset();
