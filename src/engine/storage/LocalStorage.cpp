@@ -65,6 +65,7 @@ bool holds(std::string_view filename, std::string_view text) {
 // the machine, so that games repeat exactly; otherwise the writer starts on it at once.
 void hand(SaveWriter::Job job) {
     std::vector<Known::iterator> entries;
+    entries.reserve(job.files.size());
     for (const auto& [name, text] : job.files)
         entries.push_back(known().insert_or_assign(keyOf(job.dir, name), Newest{text, 0}).first);
     const std::uint64_t id = SaveWriter::instance().add(std::move(job), !Clock::manual());
