@@ -216,9 +216,8 @@ void checkTouches(Stage& stage, std::vector<Breach>& out) {
 struct ClipSeen {
     std::weak_ptr<DisplayObject> clip;
     int frame;
-    double due;  // the game time by which it must have shown another frame
+    double time;
     std::string name;
-    bool moved = false;
 };
 
 // A frame clip under a game that is paused does not run, as the game does not.
@@ -229,44 +228,27 @@ bool underPausedGame(const DisplayObject* o) {
     return o->isDescendantOf(&siege->context()->root());
 }
 
-// The longest a clip's current frame is waited out; a clip that rests longer is not checked now.
-constexpr double LONGEST_FRAME = 12;
-
-// (c): steps the game frame by frame until every playing clip should have shown its next frame,
-// and names those that did not. A frame may have a time of its own (a target rests for seconds
-// on its first), so each clip is given what is left of its current frame.
+// (c): steps the game a few frames and names every playing clip whose time did not move on. Its
+// time, not its frame: a clip may rest on one frame for seconds (the banana targets do), and
+// one on the game clock moves at the clock's speed, a twentieth in the editor and a third after
+// a game.
 void checkClips(Game& game, std::vector<Breach>& out) {
+    constexpr double WAIT = 0.1;
     std::vector<ClipSeen> clips;
-    double wait = 0;
     walk(&game.app().engine().stage(), [&](DisplayObject* o) {
         auto* clip = dynamic_cast<MovieClip*>(o);
         if (!clip || !showing(clip) || !clip->isPlaying() || clip->numFrames() < 2 || clip->isComplete())
             return;
         if (underPausedGame(clip)) return;
-        const double due = clip->timeToNextFrame() + 2 * Game::FRAME;
-        if (due > LONGEST_FRAME) return;
-        clips.push_back({clip->self(), clip->currentFrame(), due, pathOf(clip)});
-        wait = std::max(wait, due);
+        clips.push_back({clip->self(), clip->currentFrame(), clip->currentTime(), pathOf(clip)});
     });
-    double waited = 0;
-    auto unsettled = [&] {
-        return std::any_of(clips.begin(), clips.end(), [](const ClipSeen& c) { return !c.moved; });
-    };
-    while (waited < wait && unsettled()) {
-        game.frames(1);
-        waited += Game::FRAME;
-        for (ClipSeen& seen : clips) {
-            if (seen.moved) continue;
-            auto o = seen.clip.lock();
-            auto* clip = dynamic_cast<MovieClip*>(o.get());
-            // Gone, hidden, stopped or paused with its game: nothing more to say of it.
-            if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete() ||
-                underPausedGame(clip) || clip->currentFrame() != seen.frame)
-                seen.moved = true;
-        }
-    }
+    if (clips.empty()) return;
+    game.wait(WAIT);
     for (const ClipSeen& seen : clips) {
-        if (!seen.moved && waited >= seen.due)
+        auto o = seen.clip.lock();
+        auto* clip = dynamic_cast<MovieClip*>(o.get());
+        if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete()) continue;
+        if (clip->currentTime() == seen.time && !underPausedGame(clip))
             out.push_back({'c', "the frame clip " + seen.name + " on " + screenId() +
                                     " plays but stays on frame " + std::to_string(seen.frame)});
     }

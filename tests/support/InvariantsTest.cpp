@@ -1,0 +1,56 @@
+// The check that every playing frame clip advances: a clip that rests on one frame for longer
+// than the check looks, as the banana targets do between their blinks, or that runs on a slowed
+// game clock, still advances; a playing clip that nothing advances does not.
+
+#include "support/Invariants.h"
+
+#include <gtest/gtest.h>
+
+#include "global/AppContext.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "support/Game.h"
+
+namespace {
+
+std::vector<Invariants::Breach> clipBreaches(Game& game) {
+    std::vector<Invariants::Breach> found;
+    for (auto& b : Invariants::check(game))
+        if (b.invariant == 'c') found.push_back(b);
+    return found;
+}
+
+TEST(InvariantsTest, AFrameClipThatRestsOnOneFrameStillAdvancesButOneThatNothingMovesDoesNot) {
+    Game game;
+    game.waitFor("play").wait(1);
+    Stage& stage = game.app().engine().stage();
+    Juggler& juggler = *AppContext::singleton().uiJuggler;
+
+    struct Case {
+        const char* what;
+        double firstFrame;  // its own time, seconds; 0 for the frame rate's
+        float fps;
+        bool advanced;
+        bool stuck;
+    };
+    for (const Case& c : {
+             Case{"rests on its first frame for 8 s", 8, 15, true, false},
+             Case{"shows a frame every 2 s, as a slowed clock does", 0, 0.5f, true, false},
+             Case{"plays at its frame rate", 0, 15, true, false},
+             Case{"plays and nothing advances it", 0, 15, false, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto clip = std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>(4, nullptr), c.fps);
+        clip->setName("probeClip");
+        clip->setFrameDuration(0, c.firstFrame);
+        if (c.advanced) juggler.add(clip.get(), clip->guard());
+        stage.addChild(clip);
+        const auto found = clipBreaches(game);
+        EXPECT_EQ(found.size(), c.stuck ? 1u : 0u) << (found.empty() ? "" : found.front().detail);
+        clip->removeFromParent(true);
+    }
+}
+
+}  // namespace
