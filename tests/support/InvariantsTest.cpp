@@ -1,6 +1,8 @@
-// The check that every playing frame clip advances: a clip that rests on one frame for longer
-// than the check looks, as the banana targets do between their blinks, or that runs on a slowed
-// game clock, still advances; a playing clip that nothing advances does not.
+// The invariants' own judgement where the game is sound but looks otherwise for a moment: a
+// frame clip that rests on one frame for longer than the check looks, as the banana targets do
+// between their blinks, or that runs on a slowed game clock, still advances; a curtain that
+// fades to black before the screen changes is a fade, not a dimmer left up. A playing clip that
+// nothing advances and a dimmer that stays are still found.
 
 #include "support/Invariants.h"
 
@@ -10,6 +12,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/Game.h"
 
@@ -51,6 +54,35 @@ TEST(InvariantsTest, AFrameClipThatRestsOnOneFrameStillAdvancesButOneThatNothing
         EXPECT_EQ(found.size(), c.stuck ? 1u : 0u) << (found.empty() ? "" : found.front().detail);
         clip->removeFromParent(true);
     }
+}
+
+TEST(InvariantsTest, ACurtainFadingToBlackIsWaitedForButADimmerLeftUpIsFound) {
+    Game game;
+    game.waitFor("play").wait(1);
+    Stage& stage = game.app().engine().stage();
+    Juggler& juggler = *AppContext::singleton().uiJuggler;
+    const auto w = static_cast<float>(stage.stageWidth()), h = static_cast<float>(stage.stageHeight());
+    const auto dimmerBreaches = [&] {
+        std::vector<Invariants::Breach> found;
+        for (auto& b : Invariants::settleAndCheck(game))
+            if (b.invariant == 'a') found.push_back(b);
+        return found;
+    };
+
+    // As the siege game leaves: half a second to black, and then the next screen takes over.
+    auto curtain = std::make_shared<Quad>(w, h, 0x000000);
+    curtain->setAlpha(0);
+    curtain->setTouchable(false);
+    Quad* raw = stage.addChild(curtain);
+    juggler.tween(raw, 0.5).alpha(1).then([raw] { raw->removeFromParent(true); });
+    const auto whileFading = dimmerBreaches();
+    EXPECT_TRUE(whileFading.empty()) << whileFading.front().detail;
+
+    auto left = std::make_shared<Quad>(w, h, 0x000000);
+    left->setTouchable(false);
+    stage.addChild(left);
+    EXPECT_EQ(dimmerBreaches().size(), 1u);
+    left->removeFromParent(true);
 }
 
 }  // namespace
