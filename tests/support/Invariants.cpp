@@ -13,11 +13,13 @@
 #include "data/model/ErrorTexts.h"
 #include "data/user/UserDataController.h"
 #include "devserver/DevServer.h"
+#include "farming/FarmingContext.h"
 #include "farming/FarmingGame.h"
 #include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -304,6 +306,28 @@ bool serverErrorReport(const std::string& message) {
                        [&](std::string_view t) { return message.find(t) != std::string::npos; });
 }
 
+namespace {
+
+// Whether a tween still waits out its delay on a clock that runs: an entry under way whose later
+// parts have not shown yet, as a help page fading in piece by piece. The stage looks still
+// until they begin. What waits on a paused game's clock waits for the game.
+bool entering() {
+    if (ctx().uiJuggler && ctx().uiJuggler->waiting()) return true;
+    BaseScr* screen = ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr;
+    if (auto* siege = dynamic_cast<SiegeScr*>(screen);
+        siege && siege->context() && siege->context()->initialized()) {
+        SiegeContext& c = *siege->context();
+        if (c.uiJuggler().waiting() || (!c.paused() && c.juggler().waiting())) return true;
+    }
+    if (auto* farm = dynamic_cast<FarmingScr*>(screen); farm && farm->farmingContext()) {
+        const FarmingContext& c = *farm->farmingContext();
+        if (!c.paused() && c.juggler().waiting()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool settle(Game& game, const Options& options) {
     constexpr int STILL_FRAMES = 30;
     std::string last;
@@ -313,7 +337,7 @@ bool settle(Game& game, const Options& options) {
         const std::string now = stageSignature(game);
         still = now == last ? still + 1 : 0;
         last = now;
-        if (still >= STILL_FRAMES && !requestsUnderWay(options)) return true;
+        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering()) return true;
         game.frames(1);
     }
     return false;

@@ -1,20 +1,27 @@
 // The invariants' own judgement where the game is sound but looks otherwise for a moment: a
 // frame clip that rests on one frame for longer than the check looks, as the banana targets do
 // between their blinks, or that runs on a slowed game clock, still advances; a curtain that
-// fades to black before the screen changes is a fade, not a dimmer left up. A playing clip that
-// nothing advances and a dimmer that stays are still found.
+// fades to black before the screen changes is a fade, not a dimmer left up; the farm's help,
+// whose pieces fade in one after another from 0.6 s on, is judged once they have come. A playing
+// clip that nothing advances and a dimmer that stays are still found.
 
 #include "support/Invariants.h"
 
 #include <gtest/gtest.h>
 
+#include "farming/screens/FarmingHelpView.h"
+#include "farming/screens/FarmingIntro.h"
+#include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
+#include "journeys/ShopVisit.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/Game.h"
+#include "ui/component/UIButtons.h"
+#include "ui/screen/ScreenController.h"
 
 namespace {
 
@@ -83,6 +90,29 @@ TEST(InvariantsTest, ACurtainFadingToBlackIsWaitedForButADimmerLeftUpIsFound) {
     stage.addChild(left);
     EXPECT_EQ(dimmerBreaches().size(), 1u);
     left->removeFromParent(true);
+}
+
+TEST(InvariantsTest, TheFarmsHelpIsJudgedOnceItsPiecesHaveFadedIn) {
+    using namespace ShopVisit;
+    Game game;
+    openMap(game, 1000, 0);
+    touchCentre(game, *bar().farmBtn);
+    game.wait(0.5);
+    tapAway(game);
+    game.waitFor("BANANA FARMING").wait(0.5);
+    auto* intro = dynamic_cast<FarmingIntro*>(AppContext::singleton().stage->children().back().get());
+    ASSERT_TRUE(intro);
+    touchCentre(game, *intro->playButton());
+    FarmingScr* farm = nullptr;
+    for (int i = 0; i < 900 && !(farm && farm->helpView()); ++i) {
+        game.frames(1);
+        farm = dynamic_cast<FarmingScr*>(AppContext::singleton().scrCtrl->activeScreen());
+    }
+    ASSERT_TRUE(farm && farm->helpView());
+
+    // Checked the moment the help is built, its pieces all still to come.
+    for (const auto& b : Invariants::settleAndCheck(game)) ADD_FAILURE() << b;
+    EXPECT_GT(farm->helpView()->button()->alpha(), 0.99f);
 }
 
 }  // namespace
