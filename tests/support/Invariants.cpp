@@ -13,11 +13,13 @@
 #include "data/model/ErrorTexts.h"
 #include "data/user/UserDataController.h"
 #include "devserver/DevServer.h"
+#include "farming/FarmingContext.h"
 #include "farming/FarmingGame.h"
 #include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -216,9 +218,8 @@ void checkTouches(Stage& stage, std::vector<Breach>& out) {
 struct ClipSeen {
     std::weak_ptr<DisplayObject> clip;
     int frame;
-    double due;  // the game time by which it must have shown another frame
+    double time;
     std::string name;
-    bool moved = false;
 };
 
 // A frame clip under a game that is paused does not run, as the game does not.
@@ -229,44 +230,27 @@ bool underPausedGame(const DisplayObject* o) {
     return o->isDescendantOf(&siege->context()->root());
 }
 
-// The longest a clip's current frame is waited out; a clip that rests longer is not checked now.
-constexpr double LONGEST_FRAME = 12;
-
-// (c): steps the game frame by frame until every playing clip should have shown its next frame,
-// and names those that did not. A frame may have a time of its own (a target rests for seconds
-// on its first), so each clip is given what is left of its current frame.
+// (c): steps the game a few frames and names every playing clip whose time did not move on. Its
+// time, not its frame: a clip may rest on one frame for seconds (the banana targets do), and
+// one on the game clock moves at the clock's speed, a twentieth in the editor and a third after
+// a game.
 void checkClips(Game& game, std::vector<Breach>& out) {
+    constexpr double WAIT = 0.1;
     std::vector<ClipSeen> clips;
-    double wait = 0;
     walk(&game.app().engine().stage(), [&](DisplayObject* o) {
         auto* clip = dynamic_cast<MovieClip*>(o);
         if (!clip || !showing(clip) || !clip->isPlaying() || clip->numFrames() < 2 || clip->isComplete())
             return;
         if (underPausedGame(clip)) return;
-        const double due = clip->timeToNextFrame() + 2 * Game::FRAME;
-        if (due > LONGEST_FRAME) return;
-        clips.push_back({clip->self(), clip->currentFrame(), due, pathOf(clip)});
-        wait = std::max(wait, due);
+        clips.push_back({clip->self(), clip->currentFrame(), clip->currentTime(), pathOf(clip)});
     });
-    double waited = 0;
-    auto unsettled = [&] {
-        return std::any_of(clips.begin(), clips.end(), [](const ClipSeen& c) { return !c.moved; });
-    };
-    while (waited < wait && unsettled()) {
-        game.frames(1);
-        waited += Game::FRAME;
-        for (ClipSeen& seen : clips) {
-            if (seen.moved) continue;
-            auto o = seen.clip.lock();
-            auto* clip = dynamic_cast<MovieClip*>(o.get());
-            // Gone, hidden, stopped or paused with its game: nothing more to say of it.
-            if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete() ||
-                underPausedGame(clip) || clip->currentFrame() != seen.frame)
-                seen.moved = true;
-        }
-    }
+    if (clips.empty()) return;
+    game.wait(WAIT);
     for (const ClipSeen& seen : clips) {
-        if (!seen.moved && waited >= seen.due)
+        auto o = seen.clip.lock();
+        auto* clip = dynamic_cast<MovieClip*>(o.get());
+        if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete()) continue;
+        if (clip->currentTime() == seen.time && !underPausedGame(clip))
             out.push_back({'c', "the frame clip " + seen.name + " on " + screenId() +
                                     " plays but stays on frame " + std::to_string(seen.frame)});
     }
@@ -322,6 +306,28 @@ bool serverErrorReport(const std::string& message) {
                        [&](std::string_view t) { return message.find(t) != std::string::npos; });
 }
 
+namespace {
+
+// Whether a tween still waits out its delay on a clock that runs: an entry under way whose later
+// parts have not shown yet, as a help page fading in piece by piece. The stage looks still
+// until they begin. What waits on a paused game's clock waits for the game.
+bool entering() {
+    if (ctx().uiJuggler && ctx().uiJuggler->waiting()) return true;
+    BaseScr* screen = ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr;
+    if (auto* siege = dynamic_cast<SiegeScr*>(screen);
+        siege && siege->context() && siege->context()->initialized()) {
+        SiegeContext& c = *siege->context();
+        if (c.uiJuggler().waiting() || (!c.paused() && c.juggler().waiting())) return true;
+    }
+    if (auto* farm = dynamic_cast<FarmingScr*>(screen); farm && farm->farmingContext()) {
+        const FarmingContext& c = *farm->farmingContext();
+        if (!c.paused() && c.juggler().waiting()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool settle(Game& game, const Options& options) {
     constexpr int STILL_FRAMES = 30;
     std::string last;
@@ -331,7 +337,7 @@ bool settle(Game& game, const Options& options) {
         const std::string now = stageSignature(game);
         still = now == last ? still + 1 : 0;
         last = now;
-        if (still >= STILL_FRAMES && !requestsUnderWay(options)) return true;
+        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering()) return true;
         game.frames(1);
     }
     return false;

@@ -55,8 +55,9 @@ struct Options {
 // settleSeconds of game time, and returns every invariant it then breaks.
 std::vector<Breach> settleAndCheck(Game& game, const Options& options = {});
 
-// Whether the game has settled now: no request in flight or held, and what can be touched and
-// what is written on the stage the same over the last half second of frames.
+// Whether the game has settled now: no request in flight or held, no tween waiting out its delay,
+// and what can be touched, what is written on the stage and how far its dimmers are faded the
+// same over the last half second of frames.
 bool settle(Game& game, const Options& options = {});
 
 // (a), (b) and (c) as the stage stands, and what the watch saw; no settling, no (e). The

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "data/user/JournalContent.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
 
@@ -19,6 +20,28 @@ using nlohmann::json;
 int intOf(const json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+// What the journal holds that the server has not applied: all of it, but for a batch whose reply
+// was lost after the server applied it. The game sends that batch again under its syncId and the
+// server only confirms it; until then its changes stand on both sides already.
+json notYetApplied(const UnsynchronizedUserData& journal, const std::vector<LedgerEntry>& ledger,
+                   int userId) {
+    const json file = journal.fileVO();
+    const auto id = file.find("journalId"), number = file.find("lastBatch"),
+               batch = file.find("unconfirmedBatch");
+    if (id == file.end() || number == file.end() || batch == file.end() || !batch->is_string())
+        return journal.toVO();
+    const std::string syncId = id->get<std::string>() + ":" + std::to_string(number->get<std::int64_t>());
+    const bool applied = std::any_of(ledger.begin(), ledger.end(), [&](const LedgerEntry& e) {
+        return e.userId == userId && e.cause == Cause::sync && e.applied && e.syncId == syncId;
+    });
+    const json carried = json::parse(batch->get<std::string>(), nullptr, false);
+    if (!applied || !carried.is_object()) return journal.toVO();
+    JournalContent all, taken;
+    all.updateFromVO(journal.toVO());
+    taken.updateFromVO(carried);
+    return all.minus(taken).toVO();
 }
 
 // The game's record against the server's, with what the journal still carries laid on the
@@ -176,8 +199,8 @@ std::vector<std::string> check(devserver::DevServer& server, int userId) {
             out.push_back("the server knows no player " + std::to_string(userId));
             return;
         }
-        compareRecords(game, user.unsynchedUserData().toVO(), *known, out);
         const auto& ledger = world.ledger();
+        compareRecords(game, notYetApplied(user.unsynchedUserData(), ledger, userId), *known, out);
         checkSyncs(ledger, userId, out);
         checkBets(ledger, world.challenges(), game, userId, out);
     });

@@ -102,6 +102,23 @@ TEST_F(LedgerTest, AgreesAfterPurchasesAndAGameAndCatchesABetPaidTwiceForOneGame
                                         " by player " + std::to_string(me) + ", paid 3 times for 2 games"}));
 }
 
+TEST_F(LedgerTest, AgreesWhileTheJournalStillHoldsABatchTheServerAppliedAndWhoseReplyWasLost) {
+    server().shopBuyProjectile(2, 5, 300, {}, {});
+    ctx().userDataCtrl->offsetGems(-10);
+    online.server.inject(Fault::garble);
+    EXPECT_FALSE(syncNow());
+    ASSERT_NE(ctx().userDataCtrl->unsynchedUserData().toVO(), nlohmann::json::object())
+        << "the game never learnt that its batch was taken";
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{});
+    // Changes after it stand beside it until the next batch carries them.
+    ctx().userDataCtrl->offsetGems(-5);
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{});
+    ASSERT_TRUE(syncNow());
+    ASSERT_TRUE(syncNow());
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{})
+        << "the batch went again and counted once";
+}
+
 TEST_F(LedgerTest, CatchesAJournalLostOrCountedTwiceOnTheWay) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include "farming/screens/FarmingScr.h"
 
+#include <utility>
+
 #include "data/user/UserDataController.h"
 #include "engine/audio/MusicController.h"
 #include "engine/audio/UISoundsController.h"
@@ -194,7 +196,12 @@ void FarmingScr::closeExitConfirmation(bool leave) {
     if (exitLayer_) exitLayer_->removeFromParent(true);
     exitLayer_ = nullptr;
     if (context->musicCtrl) context->musicCtrl->setVolume(1);
-    if (!helpView_) game_->startGame();
+    if (helpView_) return;
+    if (std::exchange(firstGameWaits_, false)) {
+        resetGame();
+    } else {
+        game_->startGame();
+    }
 }
 
 void FarmingScr::onHelpEnd() {
@@ -202,6 +209,12 @@ void FarmingScr::onHelpEnd() {
     context->userDataCtrl->preferences().setDontShowHelpFarming(helpView_->dontShowStatus());
     helpView_->removeFromParent(true);
     helpView_ = nullptr;
+    // The help may end under the exit question, when the back key came during its fade-out: the
+    // first game then waits for the answer, so that leaving spends nothing.
+    if (exitConfirVisible_) {
+        firstGameWaits_ = true;
+        return;
+    }
     resetGame();
 }
 

@@ -72,6 +72,8 @@ private:
     FarmingEndGameView* endView_ = nullptr;
     Sprite* exitLayer_ = nullptr;
     bool exitConfirVisible_ = false;
+    // The help ended while the exit question was up; the first game starts on its CANCEL.
+    bool firstGameWaits_ = false;
     // Holds the stage turned for as long as the screen lives.
     Lifetime orientationLock_;
 };

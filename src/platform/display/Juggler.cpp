@@ -76,6 +76,12 @@ bool Juggler::containsTweens(const void* target) const {
     });
 }
 
+bool Juggler::waiting() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return e.object && e.tween && e.tween->waiting() && e.owner.alive();
+    });
+}
+
 void Juggler::purge() {
     for (auto& e : entries_) e.object = nullptr;
     if (advancing_ == 0) entries_.clear();

@@ -45,6 +45,9 @@ public:
 
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
+    // Whether a tween here still waits out its delay: something is about to move that does not
+    // move yet, such as the later parts of an entry.
+    bool waiting() const;
     void purge();
 
     void advanceTime(double seconds) override;

@@ -23,13 +23,13 @@ public:
     void setFps(float fps) { fps_ = fps > 0 ? fps : 1; }
     int numFrames() const { return static_cast<int>(frames_.size()); }
     int currentFrame() const { return current_; }
+    // How far the clip is into its current pass, seconds.
+    double currentTime() const { return elapsed_; }
     void setCurrentFrame(int frame);
     bool isComplete() const { return !loop_ && current_ == numFrames() - 1 && elapsed_ >= totalTime(); }
     double totalTime() const;
     // One frame shown for its own time instead of one frame's time at the frame rate.
     void setFrameDuration(int frame, double seconds);
-    // The time of playing left before the next frame shows.
-    double timeToNextFrame() const { return frameStart(current_) + frameTime(current_) - elapsed_; }
 
     void advanceTime(double seconds) override;
 

@@ -35,6 +35,42 @@ TEST_F(FarmingScreenTest, TheHelpComesFirstAndSpendsNothingUntilItEnds) {
     EXPECT_EQ(user->userData().farmingGamesCount, 4);
 }
 
+TEST_F(FarmingScreenTest, TheHelpEndingUnderTheExitQuestionStartsNoGameUntilCancelAndOkSpendsNothing) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "OK" : "CANCEL");
+        visit(true);
+        FarmingHelpView& help = *screen->helpView();
+        ui->tap(*help.button());
+        ui->wait(1.5);
+        ui->tap(*help.button());  // OK: the help fades out for half a second
+        ui->wait(0.2);
+        ui->back();
+        ASSERT_TRUE(screen->exitConfirVisible());
+        ui->wait(1);
+        EXPECT_EQ(screen->helpView(), nullptr) << "the help has ended under the question";
+        EXPECT_FALSE(game().gameRunning());
+        EXPECT_EQ(user->userData().farmingGamesCount, 5);
+
+        Confirmo* question = find<Confirmo>(screen);
+        ASSERT_NE(question, nullptr);
+        if (leave) {
+            ui->tap(*question->okButton());
+        } else {
+            ui->tap(*question->cancelButton());
+        }
+        ui->wait(0.5);
+        if (leave) {
+            EXPECT_EQ(table.activeScreenID(), ScreenIds::MAINMENU_SCREEN);
+            EXPECT_EQ(user->userData().farmingGamesCount, 5);
+        } else {
+            EXPECT_TRUE(game().gameRunning());
+            EXPECT_EQ(user->userData().farmingGamesCount, 4);
+            user->offsetFarmingGames(1);
+            table.showScreen(ScreenIds::MAINMENU_SCREEN);
+        }
+    }
+}
+
 TEST_F(FarmingScreenTest, TouchesScoreAndTheThirdMissEndsOnTheEndViewThatPays) {
     visit();
     EXPECT_EQ(screen->helpView(), nullptr);
