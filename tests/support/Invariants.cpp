@@ -26,6 +26,7 @@
 #include "siege/SiegeContext.h"
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
+#include "siege/graphics/GraphicalWorld.h"
 #include "siege/hud/Hud.h"
 #include "siege/hud/shooting/HudShooting.h"
 #include "siege/world/SiegeObject.h"
@@ -216,25 +217,47 @@ void checkTouches(Stage& stage, std::vector<Breach>& out) {
 struct ClipSeen {
     std::weak_ptr<DisplayObject> clip;
     int frame;
-    double due;  // the game time by which it must have shown another frame
+    double due;  // the time of its own clock by which it must have shown another frame
+    bool gameClock;
+    double since;  // its clock when it was first seen
     std::string name;
     bool moved = false;
 };
 
-// A frame clip under a game that is paused does not run, as the game does not.
-bool underPausedGame(const DisplayObject* o) {
+SiegeContext* activeSiege() {
     auto* siege = dynamic_cast<SiegeScr*>(ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr);
-    if (!siege || !siege->context() || !siege->context()->initialized() || !siege->context()->paused())
-        return false;
-    return o->isDescendantOf(&siege->context()->root());
+    return siege && siege->context() && siege->context()->initialized() ? siege->context() : nullptr;
 }
 
-// The longest a clip's current frame is waited out; a clip that rests longer is not checked now.
+// A frame clip under a game that is paused does not run, as the game does not.
+bool underPausedGame(const DisplayObject* o) {
+    SiegeContext* c = activeSiege();
+    return c && c->paused() && o->isDescendantOf(&c->root());
+}
+
+// The clips of the siege world play on the game clock, which runs slower than the frames in the
+// editor (a near-stop) and after a game ends; every other clip plays on the frames' own time.
+bool onGameClock(const DisplayObject* o) {
+    SiegeContext* c = activeSiege();
+    return c && c->world() && o->isDescendantOf(&c->world()->graphics());
+}
+double gameTime() {
+    SiegeContext* c = activeSiege();
+    return c ? c->time().elapsed : 0;
+}
+// Game seconds to a frame's seconds, as of the last frame.
+double gameRate() {
+    SiegeContext* c = activeSiege();
+    return c && c->time().realDelta > 0 ? c->time().delta / c->time().realDelta : 1;
+}
+
+// The longest a clip's current frame is waited out, in the frames' time; a clip that rests
+// longer is not checked now.
 constexpr double LONGEST_FRAME = 12;
 
 // (c): steps the game frame by frame until every playing clip should have shown its next frame,
 // and names those that did not. A frame may have a time of its own (a target rests for seconds
-// on its first), so each clip is given what is left of its current frame.
+// on its first), so each clip is given what is left of its current frame, on its own clock.
 void checkClips(Game& game, std::vector<Breach>& out) {
     std::vector<ClipSeen> clips;
     double wait = 0;
@@ -243,14 +266,19 @@ void checkClips(Game& game, std::vector<Breach>& out) {
         if (!clip || !showing(clip) || !clip->isPlaying() || clip->numFrames() < 2 || clip->isComplete())
             return;
         if (underPausedGame(clip)) return;
-        const double due = clip->timeToNextFrame() + 2 * Game::FRAME;
-        if (due > LONGEST_FRAME) return;
-        clips.push_back({clip->self(), clip->currentFrame(), due, pathOf(clip)});
-        wait = std::max(wait, due);
+        const bool gameClock = onGameClock(clip);
+        const double rate = gameClock ? gameRate() : 1;
+        const double due = clip->timeToNextFrame() + 2 * Game::FRAME * rate;
+        if (!(rate > 0) || due / rate > LONGEST_FRAME) return;
+        clips.push_back(
+            {clip->self(), clip->currentFrame(), due, gameClock, gameClock ? gameTime() : 0, pathOf(clip)});
+        wait = std::max(wait, due / rate + 2 * Game::FRAME);
     });
     double waited = 0;
+    auto clockOf = [&](const ClipSeen& c) { return c.gameClock ? gameTime() - c.since : waited; };
     auto unsettled = [&] {
-        return std::any_of(clips.begin(), clips.end(), [](const ClipSeen& c) { return !c.moved; });
+        return std::any_of(clips.begin(), clips.end(),
+                           [&](const ClipSeen& c) { return !c.moved && clockOf(c) < c.due; });
     };
     while (waited < wait && unsettled()) {
         game.frames(1);
@@ -261,12 +289,13 @@ void checkClips(Game& game, std::vector<Breach>& out) {
             auto* clip = dynamic_cast<MovieClip*>(o.get());
             // Gone, hidden, stopped or paused with its game: nothing more to say of it.
             if (!clip || !clip->stage() || !showing(clip) || !clip->isPlaying() || clip->isComplete() ||
-                underPausedGame(clip) || clip->currentFrame() != seen.frame)
+                underPausedGame(clip) || clip->currentFrame() != seen.frame ||
+                (seen.gameClock && !onGameClock(clip)))
                 seen.moved = true;
         }
     }
     for (const ClipSeen& seen : clips) {
-        if (!seen.moved && waited >= seen.due)
+        if (!seen.moved && clockOf(seen) >= seen.due)
             out.push_back({'c', "the frame clip " + seen.name + " on " + screenId() +
                                     " plays but stays on frame " + std::to_string(seen.frame)});
     }
