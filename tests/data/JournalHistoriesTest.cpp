@@ -1,8 +1,10 @@
 // The change journal held against the stand-in server's own reading of it, over many random
 // histories: changes of every kind made by the player, requests that take the journal, replies
-// that come in any order, confirm it, refuse it, are lost on the way or are handled twice. Whenever
-// no request is on its way, the player's record must be the server's record with what the journal
-// still holds laid over it; once everything has gone, the two records are the same.
+// that come in any order, confirm it, refuse it, are handled twice, or are lost on the way, before
+// the server read the request or after it applied the journal. Whenever no request is on its way
+// and the server has applied nothing that the game has not heard of, the player's record must be
+// the server's record with what the journal still holds laid over it; once everything has gone,
+// the two records are the same, with nothing counted twice.
 
 #include <algorithm>
 #include <map>
@@ -36,9 +38,12 @@ public:
         world_.handle("/user/login", {{"token", token_}, {"userName", "keeper"}, {"userPassword", PASSWORD}});
     }
     // The "syncResult" of a request that reached the server with this journal.
-    std::optional<int> answer(const std::string& syncData) {
+    std::optional<int> answer(const UnsynchronizedUserData::Ticket& ticket) {
         return world_
-            .handle("/user/get", {{"token", token_}, {"userId", std::to_string(id_)}, {"syncData", syncData}})
+            .handle("/user/get", {{"token", token_},
+                                  {"userId", std::to_string(id_)},
+                                  {"syncData", ticket.syncData},
+                                  {"syncId", ticket.syncId}})
             ->syncResult;
     }
     const devserver::DevUser& record() { return *world_.user(id_); }
@@ -116,12 +121,14 @@ public:
             } else if (!onTheirWay_.empty()) {
                 answer(pick(0, static_cast<int>(onTheirWay_.size()) - 1));
             }
-            if (onTheirWay_.empty()) {
+            if (onTheirWay_.empty() && !appliedUnheard_) {
                 if (std::string wrong = compare(user_, server_); !wrong.empty()) return fail(wrong);
             }
         }
         while (!onTheirWay_.empty()) answer(pick(0, static_cast<int>(onTheirWay_.size()) - 1));
-        if (std::string wrong = compare(user_, server_); !wrong.empty()) return fail(wrong);
+        if (!appliedUnheard_) {
+            if (std::string wrong = compare(user_, server_); !wrong.empty()) return fail(wrong);
+        }
 
         // Whatever is left goes with the requests that follow, and the two records meet.
         for (int i = 0; i < 3 && !user_.unsynchedUserData().empty(); ++i) {
@@ -134,7 +141,7 @@ public:
     }
 
 private:
-    enum class Fate { confirmed, confirmedTwice, refused, lost };
+    enum class Fate { confirmed, confirmedTwice, refused, lost, appliedAndLost };
 
     int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
     std::string fail(const std::string& wrong) const { return wrong + log_.str() + "\n"; }
@@ -197,13 +204,15 @@ private:
     // A request goes out; it carries the journal when the journal gives it something.
     void send() {
         auto ticket = user_.unsynchedUserData().takeForRequest();
-        log_ << (ticket ? " send(" + ticket->syncData + ")#" + std::to_string(ticket->id) : " send()");
+        log_ << (ticket ? " send(" + ticket->syncData + " as " + ticket->syncId + ")#" +
+                              std::to_string(ticket->id)
+                        : " send()");
         if (ticket) onTheirWay_.push_back(std::move(*ticket));
     }
 
     void answer(std::size_t which) {
-        const Fate fates[] = {Fate::confirmed, Fate::confirmed, Fate::confirmedTwice, Fate::refused,
-                              Fate::lost};
+        const Fate fates[] = {Fate::confirmed, Fate::confirmed, Fate::confirmedTwice,
+                              Fate::refused,   Fate::lost,      Fate::appliedAndLost};
         answer(which, fates[pick(0, static_cast<int>(std::size(fates)) - 1)]);
     }
 
@@ -214,9 +223,10 @@ private:
         switch (fate) {
             case Fate::confirmed:
             case Fate::confirmedTwice: {
-                const std::optional<int> result = server_.answer(ticket.syncData);
+                const std::optional<int> result = server_.answer(ticket);
                 ASSERT_EQ(result, 1) << ticket.syncData;
                 journal.confirm(ticket);
+                appliedUnheard_ = false;
                 if (fate == Fate::confirmedTwice) journal.confirm(ticket);
                 log_ << (fate == Fate::confirmed ? " ok#" : " ok-twice#") << ticket.id;
                 break;
@@ -229,6 +239,12 @@ private:
                 journal.release(ticket);
                 log_ << " lost#" << ticket.id;
                 break;
+            case Fate::appliedAndLost:  // the server applied the journal, and its reply broke
+                ASSERT_EQ(server_.answer(ticket), 1) << ticket.syncData;
+                journal.release(ticket);
+                appliedUnheard_ = true;
+                log_ << " applied-lost#" << ticket.id;
+                break;
         }
     }
 
@@ -236,6 +252,8 @@ private:
     Server server_;
     std::mt19937 random_;
     std::vector<UnsynchronizedUserData::Ticket> onTheirWay_;
+    // The server applied a batch whose reply never came; the game sends it again.
+    bool appliedUnheard_ = false;
     std::ostringstream log_;
 };
 

@@ -71,7 +71,7 @@ TEST_F(JournalTest, TheJournalGoesWithOneRequestAtATime) {
     journal.confirm(*first);
     EXPECT_EQ(json::parse(journal.toJson()),
               json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
-    EXPECT_EQ(onDisk(), journal.toVO());
+    EXPECT_EQ(onDisk(), journal.fileVO());
     journal.confirm(*first);  // a second answer to the same request counts nothing twice
     EXPECT_EQ(json::parse(journal.toJson()),
               json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
@@ -82,14 +82,18 @@ TEST_F(JournalTest, TheJournalGoesWithOneRequestAtATime) {
               json::parse(R"({"bananas":-30,"campaignResults":[{"i":2,"r":1}]})"));
     journal.confirm(*second);
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(readStorage("un.snc"), "{}");
+    EXPECT_EQ(journal.toJson(), "{}");
+    EXPECT_EQ(onDisk(), journal.fileVO());
 }
 
-TEST_F(JournalTest, AnUnconfirmedRequestLeavesItsChangesForTheNextOne) {
+// A server may have applied a batch whose reply was lost: it goes again exactly as it was, under
+// its own id, and what was journalled meanwhile goes in the next batch.
+TEST_F(JournalTest, AnUnconfirmedBatchGoesAgainAsItWasAndLaterChangesAfterIt) {
     journal.offsetGems(5);
     journal.unlockProjectile(9);
     const auto lost = journal.takeForRequest();
     ASSERT_TRUE(lost);
+    EXPECT_EQ(json::parse(lost->syncData), json::parse(R"({"gems":5,"unlockedProjectiles":[9]})"));
     journal.offsetGems(1);
     EXPECT_FALSE(journal.takeForRequest());
 
@@ -97,9 +101,54 @@ TEST_F(JournalTest, AnUnconfirmedRequestLeavesItsChangesForTheNextOne) {
     journal.confirm(*lost);  // a late answer to a request given up counts nothing
     const auto retry = journal.takeForRequest();
     ASSERT_TRUE(retry);
-    EXPECT_EQ(json::parse(retry->syncData), json::parse(R"({"gems":6,"unlockedProjectiles":[9]})"));
+    EXPECT_EQ(retry->syncData, lost->syncData);
+    EXPECT_EQ(retry->syncId, lost->syncId);
     journal.confirm(*retry);
+    EXPECT_FALSE(journal.empty());
+
+    const auto next = journal.takeForRequest();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->syncData, R"({"gems":1})");
+    const auto id = lost->syncId.substr(0, lost->syncId.find(':'));
+    EXPECT_EQ(lost->syncId, id + ":1");
+    EXPECT_EQ(next->syncId, id + ":2");
+    journal.confirm(*next);
     EXPECT_TRUE(journal.empty());
+}
+
+// After a restart the batch on its way goes again as it was, the later changes after it; a file
+// of before the batches had ids holds only changes, and they all go in a first batch of a new id.
+TEST_F(JournalTest, TheUnconfirmedBatchOutlivesARestartAndAnOlderFileLosesNothing) {
+    journal.offsetBananas(-300);
+    journal.offsetProjectileSupplyCount(2, 5);
+    const auto lost = journal.takeForRequest();
+    ASSERT_TRUE(lost);
+    journal.offsetGems(2);
+
+    UnsynchronizedUserData restarted;
+    restarted.updateFromVO(onDisk());
+    EXPECT_FALSE(restarted.empty());
+    EXPECT_EQ(restarted.toVO(), journal.toVO());
+    const auto again = restarted.takeForRequest();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->syncData, lost->syncData);
+    EXPECT_EQ(again->syncId, lost->syncId);
+    restarted.confirm(*again);
+    const auto later = restarted.takeForRequest();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->syncData, R"({"gems":2})");
+    EXPECT_NE(later->syncId, lost->syncId);
+    restarted.confirm(*later);
+    EXPECT_TRUE(restarted.empty());
+
+    UnsynchronizedUserData older;
+    older.updateFromVO(json::parse(R"({"bananas":-300,"gems":2,"projectileSupplyCount":[0,0,5]})"));
+    const auto first = older.takeForRequest();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(json::parse(first->syncData),
+              json::parse(R"({"bananas":-300,"gems":2,"projectileSupplyCount":[0,0,5]})"));
+    EXPECT_TRUE(first->syncId.ends_with(":1")) << first->syncId;
+    EXPECT_NE(first->syncId, lost->syncId) << "every journal has an id of its own";
 }
 
 // Taking a confirmed request's changes out of the journal: a supply list on either side may be

@@ -70,13 +70,17 @@ void compareRecords(const UserDataModel& game, const json& journal, const DevUse
 }
 
 // Journals that the server took and the game was never told of, so that they come again, and
-// journals that the game was told were taken and never were.
+// journals that the game was told were taken and never were. A journal named by its "syncId"
+// may come again after a lost reply: it counts twice only if the server applies it again.
 void checkSyncs(const std::vector<LedgerEntry>& ledger, int userId, std::vector<std::string>& out) {
+    std::set<std::string> applied;  // the syncIds of the batches applied
     for (const auto& e : ledger) {
         if (e.userId != userId || e.cause != Cause::sync) continue;
-        if (e.confirmationLost && e.change.counts())
+        if (e.confirmationLost && e.change.counts() && e.syncId.empty())
             out.push_back("counted twice after a lost reply: " + e.describe() +
                           "; the game never learnt it was taken and sends it again");
+        if (e.applied && !e.syncId.empty() && !applied.insert(e.syncId).second && e.change.counts())
+            out.push_back("counted twice: " + e.describe() + "; a batch applied before, applied again");
         if (e.confirmedUnapplied && e.journal != "{}")
             out.push_back("lost: " + e.describe() + "; the game was told it was taken, and it never was");
     }

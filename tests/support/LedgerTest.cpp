@@ -1,6 +1,7 @@
 // The check of the game's record against the stand-in server's ledger: it finds a bet paid
 // twice for one game, a purchase whose journal was confirmed and never taken, and a journal
-// taken twice because its reply was lost.
+// taken twice because its reply was lost: sent again by an older game that named no batch, or
+// to a server that reads no "syncId".
 
 #include "support/Ledger.h"
 
@@ -49,6 +50,25 @@ protected:
     bool syncNow() {
         return call([&](auto result, auto fail) { server().challengesGetPersonalList(result, fail); });
     }
+    // A request as an older game sent it: the journal alone, without a "syncId" to name it.
+    void syncAsAnOlderGame() {
+        auto& journal = ctx().userDataCtrl->unsynchedUserData();
+        const auto ticket = journal.takeForRequest();
+        ASSERT_TRUE(ticket);
+        bool done = false;
+        std::optional<int> syncResult;
+        DataLoaderFactory(online.server.url(), server().getToken(), ServerSettings::DEFAULT_TIMEOUT_SECONDS)
+            .getDataLoader()
+            .load(
+                "/challenge/getPersonalList", HttpFields{{"syncData", ticket->syncData}},
+                [&](const nlohmann::json&) { done = true; }, [&](const ServerError&) { done = true; },
+                [&](std::optional<int> result) { syncResult = result; }, life.guard());
+        EXPECT_TRUE(OnlineWorld::pump(*game, [&] { return done; }));
+        if (syncResult == 1)
+            journal.confirm(*ticket);
+        else
+            journal.release(*ticket);
+    }
     static bool anyStartsWith(const std::vector<std::string>& found, const std::string& start) {
         for (const auto& f : found)
             if (f.starts_with(start)) return true;
@@ -58,6 +78,7 @@ protected:
     OnlineWorld online;
     std::unique_ptr<Game> game;
     int me = 0;
+    Lifetime life;
 };
 
 TEST_F(LedgerTest, AgreesAfterPurchasesAndAGameAndCatchesABetPaidTwiceForOneGame) {
@@ -84,18 +105,39 @@ TEST_F(LedgerTest, AgreesAfterPurchasesAndAGameAndCatchesABetPaidTwiceForOneGame
 TEST_F(LedgerTest, CatchesAJournalLostOrCountedTwiceOnTheWay) {
     struct Case {
         const char* name;
-        std::function<void()> fault;
+        std::function<void()> syncs;      // the purchase's journal on its way, and what befalls it
         std::vector<std::string> starts;  // how each finding begins
+    };
+    const auto readSyncIds = [&](bool reads) {
+        online.server.withWorld([&](devserver::DevWorld& w) { return w.readsSyncIds = reads; });
     };
     const std::vector<Case> cases = {
         {"a confirmation for a request never carried out",
-         [&] { online.server.replyNext(R"({"status":0,"data":{"challenges":[]},"syncResult":1})"); },
+         [&] {
+             online.server.replyNext(R"({"status":0,"data":{"challenges":[]},"syncResult":1})");
+             syncNow();
+             syncNow();
+         },
          {"bananas: the game holds 700, the server 1000", "shots of weapon 2: the game holds 5, the server 0",
           "lost: a sync"}},
-        {"a reply lost after the journal was taken",
-         [&] { online.server.inject(Fault::garble); },
+        {"a reply lost after the journal was taken, of an older game",
+         [&] {
+             online.server.inject(Fault::garble);
+             syncAsAnOlderGame();
+             syncAsAnOlderGame();
+         },
          {"bananas: the game holds 700, the server 400", "shots of weapon 2: the game holds 5, the server 10",
           "counted twice after a lost reply: a sync"}},
+        {"a reply lost after the journal was taken, by a server that reads no syncId",
+         [&] {
+             readSyncIds(false);
+             online.server.inject(Fault::garble);
+             syncNow();
+             syncNow();
+             readSyncIds(true);
+         },
+         {"bananas: the game holds 700, the server 400", "shots of weapon 2: the game holds 5, the server 10",
+          "counted twice: a sync"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,9 +146,7 @@ TEST_F(LedgerTest, CatchesAJournalLostOrCountedTwiceOnTheWay) {
         ctx().userDataCtrl->resetUserData();
         online.logIn(*game, player);
         server().shopBuyProjectile(2, 5, 300, {}, {});
-        c.fault();
-        syncNow();
-        syncNow();
+        c.syncs();
         const auto found = Ledger::check(online.server, player);
         ASSERT_EQ(found.size(), c.starts.size()) << ::testing::PrintToString(found);
         for (const auto& start : c.starts) EXPECT_TRUE(anyStartsWith(found, start)) << start;

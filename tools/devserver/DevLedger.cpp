@@ -86,7 +86,11 @@ std::string LedgerEntry::describe() const {
     out += " (player " + std::to_string(userId);
     if (request > 0) out += ", request " + std::to_string(request) + " to " + path;
     out += "): " + change.text();
-    if (cause == Cause::sync) out += ", journal " + journal;
+    if (cause == Cause::sync) {
+        out += ", journal " + journal;
+        if (!syncId.empty()) out += " as " + syncId;
+        if (repeated) out += ", applied before";
+    }
     return out;
 }
 

@@ -52,10 +52,12 @@ struct LedgerEntry {
     int request = 0;  // the server's number of the request that made it; 0 between requests
     std::string path;
     Change change;
-    // For a sync: the journal as it came, whether the server applied it (a token without a
-    // player cannot take one), and whether the game failed to learn that it was applied.
-    std::string journal;
+    // For a sync: the journal and its "syncId" as they came, whether the server applied it (a
+    // token without a player cannot take one, and a batch applied before is not applied again),
+    // and whether the game failed to learn that it was applied.
+    std::string journal, syncId;
     bool applied = true;
+    bool repeated = false;  // a batch applied before, confirmed again
     bool confirmationLost = false;
     // For a sync that was never applied: the game was told it was.
     bool confirmedUnapplied = false;

@@ -1,8 +1,10 @@
 #include "devserver/DevWorld.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace devserver {
 
@@ -15,6 +17,17 @@ bool validName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     });
+}
+
+// A "syncId" of the game: "<journal id>:<batch number>"; none for any other text.
+std::optional<std::pair<std::string, std::int64_t>> batchOf(const std::string& syncId) {
+    const auto colon = syncId.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    std::int64_t number = 0;
+    const char* end = syncId.data() + syncId.size();
+    const auto [at, fault] = std::from_chars(syncId.data() + colon + 1, end, number);
+    if (fault != std::errc() || at != end || number <= 0) return std::nullopt;
+    return std::pair{syncId.substr(0, colon), number};
 }
 
 }  // namespace
@@ -86,11 +99,21 @@ std::optional<GameReply> DevWorld::handle(const std::string& path, const Form& f
     Call call{form, known.value_or(0), token};
     const auto sync = form.find("syncData");
     std::optional<int> syncResult;
+    const std::string syncId = field(form, "syncId");
     const auto applySync = [&](int userId) {
-        syncResult = applyJournal(users_[userId], sync->second);
-        LedgerEntry* entry = record(users_[userId], Cause::sync);
+        DevUser& user = users_[userId];
+        // A batch applied before, sent again because its reply was lost, is confirmed again and
+        // counts once.
+        const bool repeated = appliedBefore(user, syncId);
+        syncResult = repeated || applyJournal(user, sync->second);
+        const auto batch = batchOf(syncId);
+        if (*syncResult && !repeated && batch && readsSyncIds)
+            user.journalBatches[batch->first] = batch->second;
+        LedgerEntry* entry = record(user, Cause::sync);
         entry->journal = sync->second;
-        entry->applied = *syncResult;
+        entry->syncId = syncId;
+        entry->applied = *syncResult && !repeated;
+        entry->repeated = repeated;
     };
     if (sync != form.end() && call.userId > 0) applySync(call.userId);
     GameReply reply = (this->*route->second)(call);
@@ -162,6 +185,13 @@ void DevWorld::replyConfirmedUnapplied(int request, const std::string& path, con
     entry.applied = false;
     entry.confirmedUnapplied = true;
     ledger_.push_back(std::move(entry));
+}
+
+bool DevWorld::appliedBefore(const DevUser& user, const std::string& syncId) const {
+    const auto batch = readsSyncIds ? batchOf(syncId) : std::nullopt;
+    if (!batch) return false;
+    const auto last = user.journalBatches.find(batch->first);
+    return last != user.journalBatches.end() && batch->second <= last->second;
 }
 
 bool DevWorld::applyJournal(DevUser& user, const std::string& syncData) {

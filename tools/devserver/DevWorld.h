@@ -25,6 +25,8 @@ struct DevUser {
     std::map<int, int> campaignStars;        // level index from 0 -> best stars
     std::string pushID, os;
     int pushEnabled = -1;
+    // The number of the last batch applied of each journal that names its batches ("syncId").
+    std::map<std::string, std::int64_t> journalBatches;
 
     json toJson() const;
 };
@@ -79,6 +81,8 @@ public:
     // The user that a token stands for: none for an unknown token, 0 for one not logged in.
     std::optional<int> tokenUser(const std::string& token) const;
     void setConfig(json config) { config_ = std::move(config); }
+    // A server that reads no "syncId" applies every journal that comes, a batch sent again too.
+    bool readsSyncIds = true;
     // Says whether a Facebook access token and post id name a post on the feed; set by the server.
     std::function<bool(const std::string& fbToken, const std::string& postId)> postExists;
     std::int64_t nowMs() const;
@@ -92,6 +96,8 @@ private:
     using Handler = GameReply (DevWorld::*)(Call&);
 
     bool applyJournal(DevUser& user, const std::string& syncData);
+    // Whether the player has had that batch of its journal applied already.
+    bool appliedBefore(const DevUser& user, const std::string& syncId) const;
     // Enters what changed for the player since the ledger last looked, with its cause.
     LedgerEntry* record(const DevUser& user, Cause cause, Side side = Side::none, int challengeId = 0,
                         int giftId = 0);

@@ -24,14 +24,15 @@ void ServerDataController::loadData(Call call) {
         fetchTokenThen(std::move(call));
         return;
     }
-    // The journal goes with one request at a time, and comes back for the next request unless
-    // the server confirms it.
+    // The journal goes with one request at a time, and its batch goes again with the next
+    // request, under the same id, unless the server confirms it.
     auto& journal = userData_.unsynchedUserData();
     std::optional<UnsynchronizedUserData::Ticket> ticket;
     if (!call.skipSynch && call.vars) {
         ticket = journal.takeForRequest();
         if (ticket) {
             call.vars->emplace_back("syncData", ticket->syncData);
+            call.vars->emplace_back("syncId", ticket->syncId);
             journalSent_ = ticket;
         }
     }

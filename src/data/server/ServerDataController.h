@@ -2,7 +2,8 @@
 // The game server's client: one method per operation of the server, each a POST of form
 // variables that answers later through a result callback (the reply's "data") or a failure
 // callback (a ServerError), on the frame loop's thread. It fetches and keeps the server token,
-// sends the change journal along as "syncData" and takes out of it what the server confirmed,
+// sends the change journal along as "syncData", named by its "syncId", and takes out of it what
+// the server confirmed,
 // and routes the server's "not logged in" answer to the application instead of the caller.
 
 #include <cstdint>

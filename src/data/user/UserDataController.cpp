@@ -76,7 +76,7 @@ void UserDataController::saveFiles() {
     saveDue_ = false;
     const json preferences = preferences_.toVO();
     const json record = userData_.toVO();
-    const json journal = journal_.toVO();
+    const json journal = journal_.fileVO();
     LocalStorage::saveTogether(
         {{PREFERENCES_FILE, preferences}, {USER_FILE, record}, {UnsynchronizedUserData::FILE_NAME, journal}});
 }

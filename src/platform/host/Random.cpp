@@ -1,5 +1,7 @@
 #include "platform/host/Random.h"
 
+#include <random>
+
 std::uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
 
 void Random::seed(std::uint64_t value) { state_ = value ^ 0x9E3779B97F4A7C15ull; }
@@ -11,4 +13,9 @@ double Random::next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+}
+
+std::uint64_t Random::unique() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }

@@ -11,6 +11,9 @@ public:
     static double next();
     // Uniform in [min, max).
     static double range(double min, double max) { return min + (max - min) * next(); }
+    // Bits that differ from one device and one run to the next, for a name that must not repeat
+    // anywhere; never the game's chance, which stays the same for the same seed.
+    static std::uint64_t unique();
 
 private:
     static std::uint64_t state_;

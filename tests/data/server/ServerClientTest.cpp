@@ -189,16 +189,16 @@ TEST_F(ServerTest, CallsCarryTheirVariablesAndTheJournalWhereTheyMay) {
     struct Case {
         const char* path;
         std::function<void(Outcome&)> call;
-        std::vector<std::string> names;  // every variable sent, "token" and "syncData" included
+        std::vector<std::string> names;  // every variable sent, "token" and the journal's included
     };
     const std::vector<Case> cases = {
         {"/gift/list", [&](Outcome& o) { client->giftList(onResult(o), onFail(o)); }, {"token"}},
         {"/challenge/getPersonalList",
          [&](Outcome& o) { client->challengesGetPersonalList(onResult(o), onFail(o)); },
-         {"syncData", "token"}},
+         {"syncData", "syncId", "token"}},
         {"/user/get",
          [&](Outcome& o) { client->userGetAll(onResult(o), onFail(o)); },
-         {"count", "offset", "search", "syncData", "token"}},
+         {"count", "offset", "search", "syncData", "syncId", "token"}},
         {"/user/login",
          [&](Outcome& o) { client->userLogin("variables", "secret-pass", onResult(o), onFail(o)); },
          {"token", "userName", "userPassword"}},

@@ -126,14 +126,15 @@ TEST_F(ServerReplyTest, OnlyAWholeOneConfirmsTheJournalWhateverTheStatus) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         errors.clear();
+        // An unconfirmed batch of an earlier case would go again instead of this one's.
+        user->unsynchedUserData().purge();
         user->offsetBananas(1);
         const Outcome o = call({"", c.body, {}, 0, ""});
         EXPECT_EQ(user->unsynchedUserData().empty(), c.confirmed);
         EXPECT_EQ(anyErrorContains("invalid SYNCH_RESULT response"), c.reported);
         EXPECT_EQ(o.error ? o.error->id : 0, c.id);
-        if (c.confirmed) {
-            EXPECT_EQ(TempDir::read(dir.storage() / "un.snc"), "{}");
-        }
+        const auto onDisk = nlohmann::json::parse(TempDir::read(dir.storage() / "un.snc"));
+        EXPECT_EQ(onDisk.contains("bananas"), !c.confirmed) << onDisk.dump();
     }
 }
 
