@@ -69,6 +69,24 @@ void compareRecords(const UserDataModel& game, const json& journal, const DevUse
     }
 }
 
+// What the journal holds that the server has not applied. A batch whose reply failed or was
+// lost waits in the journal to go again under its "syncId"; when the server's ledger shows that
+// batch applied, its changes are on the server already.
+json unapplied(const UnsynchronizedUserData& journal, const std::vector<LedgerEntry>& ledger, int userId) {
+    const json file = journal.fileVO();
+    const auto batch = file.find("unconfirmedBatch");
+    if (batch == file.end() || !batch->is_string()) return journal.toVO();
+    const std::string syncId =
+        file.value("journalId", std::string()) + ":" + std::to_string(file.value("lastBatch", 0));
+    const bool applied = std::any_of(ledger.begin(), ledger.end(), [&](const LedgerEntry& e) {
+        return e.userId == userId && e.cause == Cause::sync && e.applied && e.syncId == syncId;
+    });
+    if (!applied) return journal.toVO();
+    JournalContent carried;
+    carried.updateFromVO(json::parse(batch->get<std::string>(), nullptr, false));
+    return journal.content().minus(carried).toVO();
+}
+
 // Journals that the server took and the game was never told of, so that they come again, and
 // journals that the game was told were taken and never were. A journal named by its "syncId"
 // may come again after a lost reply: it counts twice only if the server applies it again.
@@ -176,8 +194,8 @@ std::vector<std::string> check(devserver::DevServer& server, int userId) {
             out.push_back("the server knows no player " + std::to_string(userId));
             return;
         }
-        compareRecords(game, user.unsynchedUserData().toVO(), *known, out);
         const auto& ledger = world.ledger();
+        compareRecords(game, unapplied(user.unsynchedUserData(), ledger, userId), *known, out);
         checkSyncs(ledger, userId, out);
         checkBets(ledger, world.challenges(), game, userId, out);
     });
