@@ -1,6 +1,8 @@
 // What a save of the player's record costs the frame that makes it: the save of a shot fired
 // (its supply in the record, the change in the journal) by a logged-in player, with the tokens
-// kept in the desktop's keyring, and the same with the file of secrets for comparison.
+// kept in the desktop's keyring, and the same with the file of secrets for comparison. The disk's
+// work is the writer's, away from the frame: it is waited for between the shots, as the seconds
+// between two shots would, and counted apart.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 
 #include "PrivateKeyring.h"
 #include "data/user/UserDataController.h"
+#include "engine/storage/LocalStorage.h"
 #include "platform/host/Files.h"
 #include "platform/host/SecretStore.h"
 
@@ -24,6 +27,7 @@ namespace {
 constexpr int WEAPON = 2;
 constexpr int SHOTS = 1000000;
 constexpr double KEYRING_WAIT_SECONDS = 5;
+constexpr double WRITER_WAIT_SECONDS = 10;
 
 double threadMs() {
     timespec t{};
@@ -47,6 +51,7 @@ struct SavingPlayer {
     }
     ~SavingPlayer() {
         user.reset();
+        LocalStorage::waitForWrites(WRITER_WAIT_SECONDS);
         std::error_code ec;
         std::filesystem::remove_all(storage, ec);
     }
@@ -54,22 +59,28 @@ struct SavingPlayer {
     std::unique_ptr<UserDataController> user;
 };
 
-// Each iteration is one shot fired, saved at once, then the frame's poll of the store.
+// Each iteration is one shot fired, saved at once, then the frame's poll of the store; the writer
+// is let finish before the next shot.
 void saveShots(benchmark::State& state, SavingPlayer& player) {
-    double worst = 0, cpu = 0;
+    LocalStorage::waitForWrites(WRITER_WAIT_SECONDS);
+    double worst = 0, cpu = 0, disk = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadMs();
         player.user->offsetProjectileSupplyCount(WEAPON, -1);
         cpu += threadMs() - cpuStart;
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto saved = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(saved - start).count();
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1000);
         SecretStore::update();
+        LocalStorage::waitForWrites(WRITER_WAIT_SECONDS);
+        disk += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - saved).count();
     }
+    const auto n = static_cast<double>(state.iterations());
     state.counters["save_ms_worst"] = worst;
-    state.counters["save_cpu_ms"] = cpu / static_cast<double>(state.iterations());
+    state.counters["save_cpu_ms"] = cpu / n;
+    state.counters["writer_ms"] = disk / n;
 }
 
 void SaveOfAShotWithTheKeyring(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "engine/audio/MusicController.h"
 #include "engine/dev/Logge.h"
 #include "engine/social/FacebookAPI.h"
+#include "engine/storage/LocalStorage.h"
 #include "global/AppContext.h"
 #include "global/Const.h"
 #include "global/Log.h"
@@ -43,6 +44,15 @@ constexpr double MIN_FRAME_SECONDS = 0.001;
 constexpr double MAX_FRAME_SECONDS = 1.0;
 // How long the end of the application waits for the keyring to take a changed token.
 constexpr double SECRETS_AT_EXIT_SECONDS = 2.0;
+// How long the end of the application, or its going to the background where a phone may kill
+// it, waits for the saves still on their way to the disk.
+constexpr double SAVES_AT_EXIT_SECONDS = 2.0;
+
+void finishSaves() {
+    if (!LocalStorage::waitForWrites(SAVES_AT_EXIT_SECONDS))
+        Log::print("Some saves had not reached the disk after " +
+                   std::to_string(static_cast<int>(SAVES_AT_EXIT_SECONDS)) + " s");
+}
 
 }  // namespace
 
@@ -64,6 +74,7 @@ Main::~Main() {
     // The screens go while the display list and the controllers they use are still there.
     if (appStart_) appStart_->shutdown();
     FrameTasks::run();
+    finishSaves();
     // A changed token still on its way to the keyring is let arrive.
     SecretStore::finish(SECRETS_AT_EXIT_SECONDS);
     Graveyard::empty();
@@ -164,6 +175,7 @@ void Main::resumeRenderer() {
 
 void Main::onDeactivated() {
     debugOutput("4:DEACTIVATED");
+    finishSaves();
     stopRenderer();
     if (ANALYTICS_INITED && Services::analytics().enabled()) Services::analytics().endUse();
 }
@@ -187,6 +199,7 @@ void Main::frame(double seconds, bool draw) {
     seconds = std::clamp(seconds, MIN_FRAME_SECONDS, MAX_FRAME_SECONDS);
     Http::update();
     Files::update();
+    LocalStorage::update();
     SecretStore::update();
     Sound::update();
     FrameTasks::run();

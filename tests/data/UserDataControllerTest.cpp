@@ -317,11 +317,12 @@ TEST_F(UserDataControllerTest, AChangeOfSeveralOperationsIsSavedOnceAndWhole) {
     EXPECT_EQ(onDisk(), 400);
     EXPECT_EQ(LocalStorage::load(UnsynchronizedUserData::FILE_NAME)->dump(),
               user.unsynchedUserData().toJson());
+    LocalStorage::update();
     EXPECT_FALSE(Files::exists(Files::Root::storage, LocalStorage::JOINT_FILE));
 
     // A kill once the next change's joint file is down but before the files are replaced: the
     // next start finds the change whole.
-    const auto text = [](std::string_view name) { return *Files::readText(Files::Root::storage, name); };
+    const auto text = [this](std::string_view name) { return readStorage(std::string(name)); };
     const std::string oldRecord = text(UserDataController::USER_FILE);
     const std::string oldJournal = text(UnsynchronizedUserData::FILE_NAME);
     {

@@ -1,5 +1,6 @@
 // What a save costs while the game is played: the files and the tokens are written when they
-// change, and nothing is read back to find out whether they did.
+// change, and nothing is read back to find out whether they did. The frame only hands the files to
+// the writer, and a game that ends or goes to the background lets the writer finish first.
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SiegeVisit.h"
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/host/Clock.h"
 #include "platform/host/SecretStore.h"
+#include "platform/host/TempDir.h"
 #include "siege/SiegeContext.h"
 #include "siege/slingshot/Slingshot.h"
 #include "siege/slingshot/SlingshotStrings.h"
@@ -56,7 +62,45 @@ private:
     int fd_;
 };
 
+// Changes the music setting as the finger leaves its box, and lets no frame follow, so that the
+// save is still on its way to the disk.
+void toggleMusicWithoutAFrame(Game& game) {
+    const Point c = game.find("Music")->getBounds(nullptr).center();
+    Stage& stage = game.app().engine().stage();
+    stage.touch(0, TouchPhase::began, c.x, c.y, Clock::nowMs() / 1000);
+    game.frames(2);
+    stage.touch(0, TouchPhase::ended, c.x, c.y, Clock::nowMs() / 1000);
+}
+
+// The music setting in the preferences' file as the disk holds it now.
+nlohmann::json musicOnDisk(const std::filesystem::path& storage) {
+    std::ifstream in(storage / UserDataController::PREFERENCES_FILE);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+    return prefs.is_object() ? prefs["audio"]["mzkEnabled"] : nlohmann::json();
+}
+
 }  // namespace
+
+TEST(SavesJourney, AChangeJustBeforeTheGameGoesToTheBackgroundOrEndsIsOnTheDisk) {
+    const TempDir dir;
+    GameOptions options;
+    options.storage = dir.storage();
+    auto game = std::make_unique<Game>(options);
+    game->waitFor("play").wait(1).tap("settings").waitFor("Settings").wait(0.5);
+    ASSERT_EQ(musicOnDisk(dir.storage()), true);
+
+    toggleMusicWithoutAFrame(*game);
+    game->app().onDeactivated();
+    EXPECT_EQ(musicOnDisk(dir.storage()), false) << "a phone may kill the game in the background";
+    game->app().onActivated();
+    game->frames(1);
+
+    toggleMusicWithoutAFrame(*game);
+    game.reset();
+    EXPECT_EQ(musicOnDisk(dir.storage()), true) << "the game has ended";
+}
 
 TEST(SavesJourney, TheSavesOfShotsReadNoFileBackAndLeaveTheSecretsAlone) {
     OnlineWorld online;

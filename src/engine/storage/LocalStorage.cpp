@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/SaveWriter.h"
 #include "global/Log.h"
+#include "platform/host/Clock.h"
 #include "platform/host/Files.h"
 
 namespace {
@@ -14,109 +16,127 @@ std::string textOf(const nlohmann::json& data) {
     return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// What each file holds as far as this process knows, by its full path: the bytes it last read
-// there or wrote there, or none for a file known to be missing. A file not met yet, or whose
-// write failed, has no entry and is read before it is compared, so the disk always gets a value
-// that it does not hold.
-using Known = std::map<std::string, std::optional<std::string>, std::less<>>;
+// The newest value of each file as this frame knows it, by full path: the bytes last saved, or
+// those last read, or none for a file known to be missing, and the writer's job that carries a
+// save (0 for what was read). A file whose write failed has no entry, so the next save writes
+// it again.
+struct Newest {
+    std::optional<std::string> bytes;
+    std::uint64_t job = 0;
+};
+using Known = std::map<std::string, Newest, std::less<>>;
 Known& known() {
     static Known files;
     return files;
 }
 
-std::string keyOf(std::string_view filename) { return (Files::storageDir() / filename).string(); }
+// The last of the writer's jobs whose report the frame has taken; jobs finish in order.
+std::uint64_t& reportedUpTo() {
+    static std::uint64_t job = 0;
+    return job;
+}
+
+std::string keyOf(const std::filesystem::path& dir, std::string_view name) { return (dir / name).string(); }
+std::string keyOf(std::string_view filename) { return keyOf(Files::storageDir(), filename); }
+
+bool waiting(const Newest& newest) { return newest.job > reportedUpTo(); }
+
+const Newest* newestOf(std::string_view filename) {
+    const auto it = known().find(keyOf(filename));
+    return it == known().end() ? nullptr : &it->second;
+}
 
 void remember(std::string_view filename, std::optional<std::string> bytes) {
-    known().insert_or_assign(keyOf(filename), std::move(bytes));
+    known().insert_or_assign(keyOf(filename), Newest{bytes, 0});
+    SaveWriter::instance().learn(Files::storageDir(), filename, std::move(bytes));
 }
 
-void forget(std::string_view filename) { known().erase(keyOf(filename)); }
+void forget(std::string_view filename) {
+    known().erase(keyOf(filename));
+    SaveWriter::instance().forget(Files::storageDir(), filename);
+}
 
 bool holds(std::string_view filename, std::string_view text) {
-    const std::string key = keyOf(filename);
-    auto it = known().find(key);
-    if (it == known().end()) it = known().emplace(key, Files::readText(Files::Root::storage, filename)).first;
-    return it->second == text;
+    const Newest* newest = newestOf(filename);
+    return newest && newest->bytes == text;
 }
 
-bool saved(std::string_view filename, std::string_view text) {
-    const FileResult result = Files::write(filename, text);
-    if (!result.ok()) {
-        forget(filename);
-        error("Couldn't save local data:  filename: " + std::string(filename) + " e:" + result.error);
-        return false;
-    }
-    remember(filename, std::string(text));
-    return true;
+// Hands a save to the writer. On a stepped clock it reaches the disk by the next frame whatever
+// the machine, so that games repeat exactly; otherwise the writer starts on it at once.
+void hand(SaveWriter::Job job) {
+    std::vector<Known::iterator> entries;
+    entries.reserve(job.files.size());
+    for (const auto& [name, text] : job.files)
+        entries.push_back(known().insert_or_assign(keyOf(job.dir, name), Newest{text, 0}).first);
+    const std::uint64_t id = SaveWriter::instance().add(std::move(job), !Clock::manual());
+    for (const auto& entry : entries) entry->second.job = id;
 }
 
-// Writes each file of a joint save that does not hold its value yet and then takes the joint file
-// away; a failure leaves it for the next start.
-void complete(const std::vector<std::pair<std::string, std::string>>& files) {
-    bool all = true;
-    for (const auto& [name, text] : files)
-        if (!holds(name, text)) all = saved(name, text) && all;
-    if (!all) return;
-    const FileResult removed = Files::deleteFile(LocalStorage::JOINT_FILE);
-    if (!removed.ok()) {
-        forget(LocalStorage::JOINT_FILE);
-        error("Couldn't finish a joint save: " + removed.error);
-        return;
+void report(const std::vector<SaveWriter::Report>& reports) {
+    for (const SaveWriter::Report& r : reports) {
+        reportedUpTo() = std::max(reportedUpTo(), r.job);
+        for (const std::string& name : r.failed) {
+            // A later save of the file is still on its way and will be written anyway.
+            const auto it = known().find(keyOf(r.dir, name));
+            if (it != known().end() && it->second.job == r.job) known().erase(it);
+        }
+        if (r.kind == SaveWriter::Kind::finish) {
+            // The finished joint save changed files behind the memory's back.
+            const std::string prefix = keyOf(r.dir, "");
+            for (auto it = known().lower_bound(prefix); it != known().end() && it->first.starts_with(prefix);)
+                it = known().erase(it);
+        }
+        for (const std::string& note : r.notes) Log::print(note);
+        for (const std::string& e : r.errors) error(e);
     }
-    remember(LocalStorage::JOINT_FILE, std::nullopt);
 }
 
 }  // namespace
 
 void LocalStorage::save(const nlohmann::json& data, std::string_view filename) {
-    const std::string text = textOf(data);
-    if (!holds(filename, text)) saved(filename, text);
+    std::string text = textOf(data);
+    if (holds(filename, text)) return;
+    hand({0, Files::storageDir(), SaveWriter::Kind::one, {{std::string(filename), std::move(text)}}});
 }
 
 void LocalStorage::saveTogether(std::initializer_list<Value> values) {
-    std::vector<std::pair<std::string, std::string>> files;
-    std::size_t changed = 0;
+    SaveWriter::Job job{0, Files::storageDir(), SaveWriter::Kind::together, {}};
+    bool changed = false;
     for (const Value& value : values) {
         std::string text = textOf(value.data);
-        if (!holds(value.filename, text)) ++changed;
-        files.emplace_back(std::string(value.filename), std::move(text));
+        changed = changed || !holds(value.filename, text);
+        job.files.emplace_back(std::string(value.filename), std::move(text));
     }
-    // An unfinished joint save would bring older values back at the next start, so once there
-    // is one, every save goes through a new one.
-    const bool unfinished = Files::exists(Files::Root::storage, JOINT_FILE);
-    if (changed == 0 && !unfinished) return;
-    if (changed == 1 && !unfinished) {
-        for (const auto& [name, text] : files)
-            if (!holds(name, text)) saved(name, text);
-        return;
-    }
-    nlohmann::json joint = nlohmann::json::object();
-    for (const auto& [name, text] : files) joint[name] = text;
-    if (!saved(JOINT_FILE, joint.dump())) return;
-    complete(files);
+    if (changed) hand(std::move(job));
 }
 
 void LocalStorage::finish() {
-    const auto bytes = Files::readText(Files::Root::storage, JOINT_FILE);
-    if (!bytes) return;
-    std::vector<std::pair<std::string, std::string>> files;
-    // The joint file is only ever renamed into place whole; one that does not read is not ours.
-    const auto joint = nlohmann::json::parse(*bytes, nullptr, false);
-    if (joint.is_object()) {
-        // What this process remembers of the files says nothing of what a kill left on the disk.
-        for (const auto& [name, text] : joint.items()) {
-            if (!text.is_string()) continue;
-            forget(name);
-            files.emplace_back(name, text.get<std::string>());
-        }
-        Log::print("Finishing an interrupted save of " + std::to_string(files.size()) + " files");
-    } else {
-        error("Couldn't finish a joint save: the joint file does not read");
-    }
-    complete(files);
+    // Whatever an earlier owner of the directory saved goes first, then what a kill left.
+    SaveWriter& writer = SaveWriter::instance();
+    writer.add({0, Files::storageDir(), SaveWriter::Kind::finish, {}}, true);
+    writer.waitUntilIdle(std::nullopt);
+    report(writer.takeReports());
 }
 
+void LocalStorage::update() {
+    SaveWriter& writer = SaveWriter::instance();
+    if (Clock::manual()) writer.waitUntilIdle(std::nullopt);
+    report(writer.takeReports());
+}
+
+bool LocalStorage::waitForWrites(double seconds) {
+    SaveWriter& writer = SaveWriter::instance();
+    const bool done = writer.waitUntilIdle(seconds);
+    report(writer.takeReports());
+    return done;
+}
+
+bool LocalStorage::writing() { return !SaveWriter::instance().idle(); }
+
 std::optional<nlohmann::json> LocalStorage::load(std::string_view filename) {
+    // A save still on its way is the file's value already.
+    if (const Newest* newest = newestOf(filename); newest && waiting(*newest) && newest->bytes)
+        return nlohmann::json::parse(*newest->bytes, nullptr, false);
     auto bytes = Files::readText(Files::Root::storage, filename);
     if (!bytes) {
         // Missing, or refused: whichever, the next save writes it.

@@ -219,13 +219,37 @@ FileResult Files::save(std::string_view name, std::string_view bytes, unsigned m
 }
 
 FileResult Files::write(std::string_view name, std::string_view bytes, unsigned mode) {
+    return writeIn(storageDir(), name, bytes, mode);
+}
+
+std::optional<std::string> Files::readTextIn(const fs::path& dir, std::string_view name) {
+    if (refusal(name)) return std::nullopt;
+    auto bytes = readPath(dir / fs::path(name));
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+FileResult Files::writeIn(const fs::path& dir, std::string_view name, std::string_view bytes, unsigned mode) {
     if (auto why = refusal(name)) return FileResult::failure(*why);
-    const fs::path target = storageDir() / fs::path(name);
+    const fs::path target = dir / fs::path(name);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (ec)
         return FileResult::failure("Couldn't create " + target.parent_path().string() + ": " + ec.message());
     return writeBeside(target, bytes, mode);
+}
+
+FileResult Files::deleteIn(const fs::path& dir, std::string_view name) {
+    if (auto why = refusal(name)) return FileResult::failure(*why);
+    const fs::path target = dir / fs::path(name);
+    if (::unlink(target.c_str()) != 0) return FileResult::failure(because("Couldn't delete", target));
+    syncDirectory(target.parent_path());
+    return {"", true};
+}
+
+bool Files::existsIn(const fs::path& dir, std::string_view name) {
+    struct stat st {};
+    return !refusal(name) && ::stat((dir / fs::path(name)).c_str(), &st) == 0;
 }
 
 FileResult Files::save(std::string_view name, const Bytes& bytes, unsigned mode) {
@@ -251,13 +275,7 @@ FileResult Files::copy(Root fromRoot, std::string_view from, std::string_view to
     return save(to, *bytes);
 }
 
-FileResult Files::deleteFile(std::string_view name) {
-    if (auto why = refusal(name)) return FileResult::failure(*why);
-    const fs::path target = storageDir() / fs::path(name);
-    if (::unlink(target.c_str()) != 0) return FileResult::failure(because("Couldn't delete", target));
-    syncDirectory(target.parent_path());
-    return {"", true};
-}
+FileResult Files::deleteFile(std::string_view name) { return deleteIn(storageDir(), name); }
 
 void Files::copyAsync(Root fromRoot, std::string from, std::string to, Done done, Guard owner) {
     jobs().push_back(

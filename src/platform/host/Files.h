@@ -63,6 +63,13 @@ public:
     // The same safe save without reading what is there first, for a caller that knows the bytes
     // differ from the file's.
     static FileResult write(std::string_view name, std::string_view bytes, unsigned mode = DEFAULT_MODE);
+    // The same read, safe save, removal and question in a storage directory that the caller
+    // names, for work away from the frame that must not follow a later change of the directory.
+    static std::optional<std::string> readTextIn(const std::filesystem::path& dir, std::string_view name);
+    static FileResult writeIn(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
+                              unsigned mode = DEFAULT_MODE);
+    static FileResult deleteIn(const std::filesystem::path& dir, std::string_view name);
+    static bool existsIn(const std::filesystem::path& dir, std::string_view name);
     // Moves a file that does not read as what it should to NAME.damaged, replacing an older one,
     // so that the next save does not destroy what went wrong.
     static FileResult keepDamaged(std::string_view name);

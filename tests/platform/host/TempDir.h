@@ -1,16 +1,21 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it when the test ends, and the
-// storage and application directories pointed at two folders inside it.
+// storage and application directories pointed at two folders inside it. Reading, writing and
+// removing a file there first waits for the saves still on their way to the disk, so that a test
+// meets what its saves left there and no save of its own lands after it.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/storage/LocalStorage.h"
 #include "platform/host/Files.h"
 
 class TempDir {
 public:
+    static constexpr double WRITES_SECONDS = 10;
+
     TempDir() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/tarvolin-test-XXXXXX";
@@ -20,6 +25,7 @@ public:
         Files::setAppDir(app());
     }
     ~TempDir() {
+        LocalStorage::waitForWrites(WRITES_SECONDS);
         std::error_code ec;
         std::filesystem::permissions(storage(), std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(root_, ec);
@@ -32,10 +38,12 @@ public:
     std::filesystem::path app() const { return root_ / "app"; }
 
     static void write(const std::filesystem::path& file, const std::string& bytes) {
+        LocalStorage::waitForWrites(WRITES_SECONDS);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
     static std::string read(const std::filesystem::path& file) {
+        LocalStorage::waitForWrites(WRITES_SECONDS);
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
