@@ -195,7 +195,7 @@ TEST(CampaignJourney, PagesTurnBySwipeAndPagerAndTheLocksSpeak) {
     dismissPopups(game);
     EXPECT_FALSE(map.builderMode());
     EXPECT_FLOAT_EQ(map.rebuildingButton()->alpha(), RebuildingButton::DISABLED_ALPHA);
-    tapAt(game, *map.cave());
+    game.tap("cave");
     game.waitFor("(tap to continue)").wait(0.5);
     EXPECT_TRUE(
         game.find("Multiplayer will be unlocked after level 8. In multiplayer you can challenge other "

@@ -151,8 +151,22 @@ std::vector<std::string> Game::visibleTexts() const {
     return out;
 }
 
+DisplayObject* Game::findHitArea(std::string_view name) const {
+    layOutControls();
+    DisplayObject* found = nullptr;
+    walk(&main_->engine().stage(), [&](DisplayObject* o) {
+        if (!found && o->name() == name && o->visible() && o->parent() && showing(o->parent()) &&
+            touchOwner(o) != o)
+            found = o;
+    });
+    return found;
+}
+
 Game& Game::tap(std::string_view what) {
     DisplayObject* target = find(what);
+    // A named area that shows nothing is touched where it lies, and must itself be what the touch hits.
+    DisplayObject* area = target ? nullptr : findHitArea(what);
+    if (area) target = area;
     if (!target) {
         fail("nothing to tap called " + std::string(what));
         return *this;
@@ -165,7 +179,7 @@ Game& Game::tap(std::string_view what) {
         return *this;
     }
     DisplayObject* hit = stage.hitTest(c);
-    if (!hit || !hit->isDescendantOf(touchOwner(target))) {
+    if (!hit || (area ? hit != area : !hit->isDescendantOf(touchOwner(target)))) {
         fail(std::string(what) + " is covered by " + (hit ? hit->name() : std::string("nothing")));
         return *this;
     }

@@ -48,7 +48,8 @@ public:
     Game& waitFor(std::string_view nameOrText, double timeoutSeconds = 10);
 
     // Touches the centre of the thing with that name or text through the real hit test. Fails the
-    // test when it is not there, or when something else lies on top of it.
+    // test when it is not there, or when something else lies on top of it. A named area that shows
+    // nothing (a cave on a map) is found by its name where its parent shows.
     Game& tap(std::string_view nameOrText);
     Game& touch(float x, float y);
     Game& drag(float fromX, float fromY, float toX, float toY, double seconds = 0.3);
@@ -61,6 +62,8 @@ public:
 
     // The visible thing with that name or text, or none.
     DisplayObject* find(std::string_view nameOrText) const;
+    // The named area that shows nothing but answers touches for its owner, or none.
+    DisplayObject* findHitArea(std::string_view name) const;
     std::vector<std::string> visibleTexts() const;
 
     // Draws the stage and returns its picture.

@@ -1,7 +1,8 @@
 // The check of the game's record against the stand-in server's ledger: it finds a bet paid
 // twice for one game, a purchase whose journal was confirmed and never taken, and a journal
 // taken twice because its reply was lost: sent again by an older game that named no batch, or
-// to a server that reads no "syncId".
+// to a server that reads no "syncId"; and it takes a batch that the server applied, whose reply
+// was lost, for applied while the batch waits in the journal to go again.
 
 #include "support/Ledger.h"
 
@@ -168,6 +169,18 @@ TEST_F(LedgerTest, CatchesAJournalLostOrCountedTwiceOnTheWay) {
         ASSERT_EQ(found.size(), c.starts.size()) << ::testing::PrintToString(found);
         for (const auto& start : c.starts) EXPECT_TRUE(anyStartsWith(found, start)) << start;
     }
+}
+
+TEST_F(LedgerTest, ABatchTakenWhoseReplyWasLostAgreesWhileItWaitsToGoAgainAndOnceItHasGone) {
+    server().shopBuyProjectile(2, 5, 300, {}, {});
+    online.server.inject(Fault::garble);
+    EXPECT_FALSE(syncNow());
+    ASSERT_FALSE(ctx().userDataCtrl->unsynchedUserData().empty()) << "the batch waits to go again";
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{}) << "the server applied it";
+
+    ASSERT_TRUE(syncNow());
+    EXPECT_TRUE(ctx().userDataCtrl->unsynchedUserData().empty());
+    EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{}) << "and applied it once";
 }
 
 }  // namespace

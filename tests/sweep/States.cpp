@@ -293,8 +293,14 @@ std::vector<State> all() {
                     return true;
                 };
             };
+            // The way in is the map's cave, a named area that shows nothing.
             add("multiplayer", [](World& w) {
-                return mainMenu(w) && tapWhenShown(w, "MULTIPLAYER") && shown(w, "My games");
+                if (!map(w) || !w.game->findHitArea("cave")) return false;
+                w.game->tap("cave");
+                if (!shown(w, "My games")) return false;
+                w.game->wait(1);
+                tapAway(w);
+                return true;
             });
             add("challenges", screen(ScreenIds::CHALLENGES_SCREEN, "challengesList"));
             add("choose-opponent", screen(ScreenIds::CHOOSE_OPPONENT, "opponents"));

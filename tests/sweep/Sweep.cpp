@@ -590,6 +590,8 @@ int main(int argc, char** argv) {
         const Outcome o = run(*k);
         if (!o.ran) continue;
         ++ran;
+        // The run adds up the states and actions of all its shards from these lines.
+        if (only.empty()) std::printf("ran %s\n", keys[i].c_str());
         statesSeen.insert(k->state);
         actions.insert(k->state + "/" + k->action);
         if (!o.breaches.empty()) {
