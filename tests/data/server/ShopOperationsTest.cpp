@@ -3,6 +3,7 @@
 #include "data/Conf.h"
 #include "data/server/ServerDataController.h"
 #include "data/user/UserDataController.h"
+#include "engine/storage/LocalStorage.h"
 #include "platform/host/Files.h"
 #include "platform/host/SecretStore.h"
 
@@ -24,6 +25,8 @@ protected:
         Conf::ig().resetToDefaults();
         server_.reset();
         user_.reset();
+        // The saves still on their way land before the directory goes.
+        LocalStorage::waitForWrites(10);
         std::filesystem::remove_all(dir_);
     }
     std::string dir_;
