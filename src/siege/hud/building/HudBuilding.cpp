@@ -146,9 +146,7 @@ void HudBuilding::animateIn() {
 }
 
 void HudBuilding::animateOut(std::function<void()> then) {
-    if (then) afterExit_.push_back(std::move(then));
-    if (exiting_) return;
-    exiting_ = true;
+    if (!exit_.begin(std::move(then))) return;
     Juggler& j = context.uiJuggler();
     setEnabled(false);
     // Undo and redo stay as they are: the HUD is hidden once these three have gone.
@@ -162,17 +160,7 @@ void HudBuilding::animateOut(std::function<void()> then) {
     }
     const Guard g = life_.guard();
     j.delayedCall(
-        end,
-        [this, g] {
-            exiting_ = false;
-            const auto waiting = std::move(afterExit_);
-            afterExit_.clear();
-            for (const auto& then : waiting) {
-                if (!g.alive()) return;
-                then();
-            }
-        },
-        g);
+        end, [this, g] { exit_.end(g); }, g);
 }
 
 void HudBuilding::onEnterFrame(double /*passedTime*/) {
@@ -227,7 +215,7 @@ void HudBuilding::onObjectDeselected() {
 
 void HudBuilding::onButtonCrashTest() {
     BuildingContext* b = context.building();
-    if (!b || context.paused() || exiting_) return;
+    if (!b || context.paused() || exit_.running()) return;
     b->logic->deselectObject();
     b->history->addStep();
     animateOut([this] {

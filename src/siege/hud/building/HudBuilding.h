@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "siege/hud/HudExit.h"
 #include "siege/hud/SiegeSubHud.h"
 
 class BuildingSelectionPanel;
@@ -30,7 +31,7 @@ public:
     void animateOut(std::function<void()> then = {});
     bool animating() const { return animating_; }
     // From the start of the exit animation until its completions have run.
-    bool exiting() const { return exiting_; }
+    bool exiting() const { return exit_.running(); }
 
     void onEnterFrame(double passedTime) override;
     void onResize(bool resized) override;
@@ -66,9 +67,7 @@ private:
     std::shared_ptr<BuildingSelectionPanel> selectionPanel_;
     bool built_ = false;
     bool animating_ = false;
-    // What waits for the running exit animation, in the order asked.
-    std::vector<std::function<void()>> afterExit_;
-    bool exiting_ = false;
+    HudExit exit_;
     bool listeningToModes_ = false;
     Lifetime life_;
 };

@@ -362,7 +362,7 @@ void HudShooting::onUserDataUpdated() {
 }
 
 void HudShooting::animateIn() {
-    if (!built_ || exiting_) return;
+    if (!built_ || exit_.running()) return;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -394,10 +394,8 @@ void HudShooting::animateOut(std::function<void()> then) {
         if (then) then();
         return;
     }
-    if (then) afterExit_.push_back(std::move(then));
     // The completions ride on the exit's last tween: starting the exit again would drop them.
-    if (exiting_) return;
-    exiting_ = true;
+    if (!exit_.begin(std::move(then))) return;
     setEnabled(false);
     Juggler& j = context.uiJuggler();
     ProjectilesMenu& menu = *projectilesMenu_;
@@ -409,14 +407,7 @@ void HudShooting::animateOut(std::function<void()> then) {
         if (o->visible()) items.push_back(o);
     const Guard g = life_.guard();
     auto done = [this, g] {
-        if (!g.alive()) return;
-        exiting_ = false;
-        const auto waiting = std::move(afterExit_);
-        afterExit_.clear();
-        for (const auto& then : waiting) {
-            if (!g.alive()) return;
-            then();
-        }
+        if (g.alive()) exit_.end(g);
     };
     if (items.empty())
         j.delayedCall(ITEM_TIME, done, g);
@@ -439,7 +430,7 @@ void HudShooting::onButtonRestart() {
 
 void HudShooting::onButtonBack() {
     // Already on the way out: back to the editor, or with the level being saved.
-    if (exiting_ || saving()) return;
+    if (exit_.running() || saving()) return;
     if (crashTestUndo) {
         crashTestUndo();
         if (ShootingContext* s = context.shooting()) s->gameResult.reset();
@@ -493,7 +484,7 @@ void HudShooting::onProjectileSelectedInactive(const siege::ProjectileVO& weapon
 }
 
 void HudShooting::onButtonSave() {
-    if (!context.buildingAllowed || saving() || exiting_) return;
+    if (!context.buildingAllowed || saving() || exit_.running()) return;
     InterscreenData* between = context.appContext().interscreenData;
     if (between) between->currentChallengeOutgoing.setMapData(std::nullopt);
     context.setPaused(true);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "siege/hud/HudExit.h"
 #include "siege/hud/SiegeSubHud.h"
 #include "siege/world/projectiles/ProjectileVO.h"
 
@@ -47,7 +48,7 @@ public:
     // A second call while the exit runs starts nothing; its completion follows the first one's.
     void animateOut(std::function<void()> then = {});
     // From the start of the exit animation until its completions have run.
-    bool exiting() const { return exiting_; }
+    bool exiting() const { return exit_.running(); }
 
     void updateInfoText();
     // The bananas and the stars the next shot would still earn by finishing the level.
@@ -117,9 +118,7 @@ private:
     std::shared_ptr<Sprite> savingLayer_;
     std::weak_ptr<DisplayObject> weaponDialog_;
     std::string levelTip_;
-    // What waits for the running exit animation, in the order asked.
-    std::vector<std::function<void()>> afterExit_;
-    bool exiting_ = false;
+    HudExit exit_;
     bool built_ = false;
     bool restartInSavePlace_ = false;
     float scale_ = 1;
