@@ -308,20 +308,21 @@ bool serverErrorReport(const std::string& message) {
 
 namespace {
 
-// Whether a tween still waits out its delay on a clock that runs: an entry under way whose later
-// parts have not shown yet, as a help page fading in piece by piece. The stage looks still
-// until they begin. What waits on a paused game's clock waits for the game.
+// Whether a tween that plays to an end has not reached it on a clock that runs: an entry under
+// way whose later parts have not shown yet, as a help page fading in piece by piece, or a fade of
+// what is already transparent that carries the next step. The stage looks still meanwhile. What
+// waits on a paused game's clock waits for the game.
 bool entering() {
-    if (ctx().uiJuggler && ctx().uiJuggler->waiting()) return true;
+    if (ctx().uiJuggler && ctx().uiJuggler->unfinished()) return true;
     BaseScr* screen = ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr;
     if (auto* siege = dynamic_cast<SiegeScr*>(screen);
         siege && siege->context() && siege->context()->initialized()) {
         SiegeContext& c = *siege->context();
-        if (c.uiJuggler().waiting() || (!c.paused() && c.juggler().waiting())) return true;
+        if (c.uiJuggler().unfinished() || (!c.paused() && c.juggler().unfinished())) return true;
     }
     if (auto* farm = dynamic_cast<FarmingScr*>(screen); farm && farm->farmingContext()) {
         const FarmingContext& c = *farm->farmingContext();
-        if (!c.paused() && c.juggler().waiting()) return true;
+        if (!c.paused() && c.juggler().unfinished()) return true;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // The invariants' own judgement where the game is sound but looks otherwise for a moment: a
 // frame clip that rests on one frame for longer than the check looks, as the banana targets do
 // between their blinks, or that runs on a slowed game clock, still advances; a curtain that
-// fades to black before the screen changes is a fade, not a dimmer left up; the farm's help,
+// fades to black before the screen changes is a fade, not a dimmer left up, nor one whose content
+// comes at the end of a fade that shows nothing; the farm's help,
 // whose pieces fade in one after another from 0.6 s on, is judged once they have come. A playing
 // clip that nothing advances and a dimmer that stays are still found.
 
@@ -18,6 +19,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "support/Game.h"
 #include "ui/component/UIButtons.h"
@@ -84,6 +86,18 @@ TEST(InvariantsTest, ACurtainFadingToBlackIsWaitedForButADimmerLeftUpIsFound) {
     juggler.tween(raw, 0.5).alpha(1).then([raw] { raw->removeFromParent(true); });
     const auto whileFading = dimmerBreaches();
     EXPECT_TRUE(whileFading.empty()) << whileFading.front().detail;
+
+    // A dimmer whose content comes once a fade of what is already transparent has ended, as a
+    // help page turns: the stage looks still for longer than the settling watches it.
+    auto page = std::make_shared<Sprite>();
+    page->add<Quad>(w, h, 0x000000)->setAlpha(0.3f);
+    auto* text = page->add<Quad>(200, 100, 0xFFFFFF);
+    text->setAlpha(0);
+    stage.addChild(page);
+    juggler.tween(text, 0.8).alpha(0).then([text] { text->setAlpha(1); });
+    const auto whileTurning = dimmerBreaches();
+    EXPECT_TRUE(whileTurning.empty()) << whileTurning.front().detail;
+    page->removeFromParent(true);
 
     auto left = std::make_shared<Quad>(w, h, 0x000000);
     left->setTouchable(false);

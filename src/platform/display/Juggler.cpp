@@ -76,9 +76,9 @@ bool Juggler::containsTweens(const void* target) const {
     });
 }
 
-bool Juggler::waiting() const {
+bool Juggler::unfinished() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.object && e.tween && e.tween->waiting() && e.owner.alive();
+        return e.object && e.tween && e.tween->unfinished() && e.owner.alive();
     });
 }
 

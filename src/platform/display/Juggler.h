@@ -45,9 +45,10 @@ public:
 
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
-    // Whether a tween here still waits out its delay: something is about to move that does not
-    // move yet, such as the later parts of an entry.
-    bool waiting() const;
+    // Whether a tween here that plays to an end has not reached it: something is still to move,
+    // or to follow its end, though nothing may seem to move yet, such as the later parts of an
+    // entry or a fade of something already transparent.
+    bool unfinished() const;
     void purge();
 
     void advanceTime(double seconds) override;
