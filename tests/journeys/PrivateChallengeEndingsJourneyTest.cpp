@@ -136,6 +136,40 @@ TEST_F(PrivateChallengeEndingsJourney, AWinSeenInTheLogPaysBonusAndFarmingGameAn
     expectBananas(bruno, before + bonus());
 }
 
+TEST_F(PrivateChallengeEndingsJourney,
+       AfterAWonGameTheFarmingMessageStandsAloneAndTheBackKeyReportsNothingMore) {
+    const int ana = addPlayer("ana_banana", 2000);
+    const int bruno = addPlayer("bruno", 2000);
+    // Ana gave her own challenge up, so Bruno wins it whatever he does.
+    online.addPrivateChallenge(ana, bruno, BET, OnlineWorld::result(3, 40000, true));
+
+    play(bruno);
+    acceptFrom("ana_banana");
+    surrenderByTouches();
+    ASSERT_TRUE(waitScreen(ScreenIds::CHALLENGE_END));
+    ASSERT_TRUE(shows("Challenge won!"));
+    game->wait(2);
+    const int farming = ctx().userDataCtrl->userData().farmingGamesCount;
+    game->pressBack();
+    ASSERT_TRUE(shows(ChallengeViewReport::FARMING_GAME_WON));
+    // The report has come: nothing makes the player wait under the message.
+    auto* screen = dynamic_cast<BaseScr*>(ctx().scrCtrl->activeScreen());
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(OnlineWorld::pump(
+        *game, [&] { return !screen->hasWaitingOverlay(); }, 3));
+    // Nor does the back key report it again and earn it twice.
+    game->pressBack();
+    game->wait(0.2);
+    game->pressBack();
+    game->wait(1);
+    EXPECT_EQ(online.server.requests("/challenge/view").size(), 1u);
+    EXPECT_EQ(ctx().userDataCtrl->userData().farmingGamesCount, farming + 1);
+    EXPECT_EQ(ctx().scrCtrl->activeScreenID(), ScreenIds::CHALLENGE_END);
+    tapToContinue();
+    ASSERT_TRUE(waitScreen(ScreenIds::CHALLENGES_SCREEN));
+    expectBananas(bruno, 2000 + BET + bonus());
+}
+
 TEST_F(PrivateChallengeEndingsJourney, SurrenderedByBothThroughThePauseMenuTheReceiverWins) {
     const int ana = addPlayer("ana_banana", 2000);
     const int bruno = addPlayer("bruno", 2000);

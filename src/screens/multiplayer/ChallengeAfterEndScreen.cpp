@@ -69,13 +69,15 @@ void ChallengeAfterEndScreen::showPopup(std::shared_ptr<ChallengeItemPopup> show
 }
 
 void ChallengeAfterEndScreen::onViewed() {
+    // A won challenge's message may still stand over the screen, which leaves once it is gone.
+    if (reported_) return;
     const bool sent =
-        ChallengeViewReport::send(*context, challenge_, whileAlive([this] {
-            hideWaitingOverlay();
-            onClickedClose();
-        }),
+        ChallengeViewReport::send(*context, challenge_, whileAlive([this] { onClickedClose(); }),
                                   whileAlive([this](const ServerError& e) { BaseMenuScr::popError(e); }),
-                                  ChallengeViewReport::Done::afterMessage);
+                                  ChallengeViewReport::Done::afterMessage, whileAlive([this] {
+                                      reported_ = true;
+                                      hideWaitingOverlay();
+                                  }));
     if (sent) showWaitingOverlay();
 }
 

@@ -37,4 +37,6 @@ private:
 
     ChallengeModel challenge_;
     ChallengeItemPopup* popup_ = nullptr;
+    // The report has been taken: what it earned is the player's, and only the leave is to come.
+    bool reported_ = false;
 };

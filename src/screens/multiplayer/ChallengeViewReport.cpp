@@ -11,11 +11,12 @@
 
 bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challenge,
                                std::function<void()> done, std::function<void(const ServerError&)> failed,
-                               Done when) {
+                               Done when, std::function<void()> taken) {
     const int id = challenge.id;
     if (context.challenges->viewInFlight(id)) return false;
     AppContext* ctx = &context;
-    auto onSuccess = [ctx, challenge, done = std::move(done), when](const nlohmann::json& data) {
+    auto onSuccess = [ctx, challenge, done = std::move(done), when,
+                      taken = std::move(taken)](const nlohmann::json& data) {
         UserDataController& user = *ctx->userDataCtrl;
         if (const nlohmann::json* record = JsonRead::find(data, "userData")) user.setUserData(*record);
         if (!challenge.isPublic()) user.offsetBananas(Conf::ig().REWARD_FOR_MULTI);
@@ -23,8 +24,9 @@ bool ChallengeViewReport::send(AppContext& context, const ChallengeModel& challe
         const bool judged = challenge.senderResultData && challenge.receiverResultData;
         const bool won = judged && ChallengeOutcome::isVictory(
                                        ChallengeOutcome::determineResult(challenge, user.userData().userId));
+        if (won) user.offsetFarmingGames(1);
+        if (taken) taken();
         if (won) {
-            user.offsetFarmingGames(1);
             Alerto* message = ctx->stage ? Alerto::addTo(ctx->stage, FARMING_GAME_WON) : nullptr;
             if (message && when == Done::afterMessage) {
                 message->addDeathListener(done);

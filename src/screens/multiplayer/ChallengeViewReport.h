@@ -23,7 +23,9 @@ public:
     enum class Done { atOnce, afterMessage };
 
     // False when a report of this challenge is already on its way: nothing is sent then.
-    // `done` and `failed` run after the rewards; the caller binds them to its own life.
+    // `done` and `failed` run after the rewards; `taken`, when given, runs as soon as the rewards
+    // are taken, before any message. The caller binds them to its own life.
     static bool send(AppContext& context, const ChallengeModel& challenge, std::function<void()> done,
-                     std::function<void(const ServerError&)> failed, Done when);
+                     std::function<void(const ServerError&)> failed, Done when,
+                     std::function<void()> taken = {});
 };
