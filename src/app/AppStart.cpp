@@ -171,6 +171,8 @@ void AppStart::startAnalytics() {
 void AppStart::buildThemeAndSounds() {
     theme_ = std::make_unique<UISkin>(*context_.stage, assets_->getTextureAtlas(THEME_ATLAS),
                                       context_.scaleFactor());
+    // The panels of the outside services write in the theme's font.
+    Services::setFontName(UISkin::FONT_NAME);
     SoundsController::NamedSounds sounds;
     for (const std::string& name : assets_->getSoundNames())
         sounds.emplace_back(name, assets_->getSound(name));

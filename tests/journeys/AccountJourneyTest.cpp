@@ -10,8 +10,10 @@
 #include "engine/dev/Logge.h"
 #include "journeys/AccountsJourney.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
 #include "screens/login/LoginMenuScr.h"
 #include "screens/register/RegisterMenuScr.h"
+#include "support/DrawnText.h"
 
 namespace {
 
@@ -165,6 +167,13 @@ void facebookLogin(Game& game, const std::string& accessToken) {
 }
 
 }  // namespace
+
+TEST_F(AccountsJourney, TheFacebookPageWritesItsTextsInTheGamesFont) {
+    Game phone(device("phone"));
+    openLogin(phone);
+    phone.tap("facebookBtn").waitForReply("Log in");
+    EXPECT_EQ(DrawnText::undrawn(AppContext::singleton().stage), std::vector<std::string>{});
+}
 
 TEST_F(AccountsJourney, FacebookWithoutAnAccountRegistersFromTheSameScreen) {
     addFacebookUser({"fb-dora", "1004", "Dora Explorer", "dora.x", ""});

@@ -2,6 +2,8 @@
 
 #include "data/user/UserDataController.h"
 #include "global/AppContext.h"
+#include "platform/display/Stage.h"
+#include "support/DrawnText.h"
 #include "support/Game.h"
 #include "ui/screen/ScreenController.h"
 #include "ui/screen/ScreenIds.h"
@@ -33,4 +35,18 @@ TEST(MainMenuVideo, AWatchedVideoPaysItsGemsAlsoWhenTheMenuWasLeftMeanwhile) {
     game.expectError("syncUserData");
     game.wait(3);
     EXPECT_EQ(AppContext::singleton().userDataCtrl->getGems(), gems + 5);
+}
+
+TEST(MainMenuVideo, TheVideoWritesItsTextsInTheGamesFont) {
+    GameOptions options;
+    options.services.videoAds = true;
+    options.services.videoSeconds = 4;
+    Game game(options);
+    logIn(game);
+    game.waitFor("freeVideo").tap("freeVideo").waitFor("Yes").tap("Yes").wait(1.5);
+    ASSERT_TRUE(game.find("close video"));
+    EXPECT_EQ(DrawnText::undrawn(AppContext::singleton().stage), std::vector<std::string>{});
+    // The reward's sync fails offline.
+    game.expectError("syncUserData");
+    game.wait(4);
 }

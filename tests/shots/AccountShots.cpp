@@ -70,12 +70,9 @@ TEST_F(AccountShots, LoginAndRegistration) {
         game.tap("userNameInput").type("ab-cd").tap("loginBtn").wait(1);
         game.savePicture(shotFile("login-message", size));
         game.tap("(tap to continue)").wait(1);
-        game.tap("facebookBtn")
-            .waitForReply("Log in")
-            .type("fb-new")
-            .tap("Log in")
-            .waitForReply("Confirm")
-            .wait(1);
+        game.tap("facebookBtn").waitForReply("Log in").type("fb-new").wait(0.5);
+        game.savePicture(shotFile("login-facebook-page", size));
+        game.tap("Log in").waitForReply("Confirm").wait(1);
         game.savePicture(shotFile("login-facebook-registration", size));
         game.pressBack().waitFor("LOGIN").wait(1).tap("LOGIN").waitFor("loginBtn").wait(1);
         game.tap("registerBtn").waitFor("passwordConfirmInput").wait(1);

@@ -1,5 +1,5 @@
 // Pictures of the main menu, logged out and logged in, with the daily reward popup, the exit
-// question, and the settings, at both stage sizes.
+// question, the rewarded video, and the settings, at both stage sizes.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,24 @@ TEST(Shots, MainMenuDailyReward) {
         Clock::advance(static_cast<double>(Const::FARMING_DAILY_BONUS_INTERVAL) + 1);
         game.waitFor("FarmingDailyRewardPopup").wait(1.2);
         game.savePicture(shotFile("mainmenu-daily-reward", size));
+    }
+}
+
+TEST(Shots, MainMenuRewardedVideo) {
+    for (const ShotSize size : SHOT_SIZES) {
+        GameOptions o = shotOptions(size);
+        o.services.videoAds = true;
+        o.services.videoSeconds = 4;
+        Game game(o);
+        game.waitFor("play").wait(1);
+        logIn();
+        // Offline, the sync of the reward fails.
+        game.expectError("syncUserData");
+        game.waitFor("freeVideo").wait(1).tap("freeVideo").waitFor("Yes").wait(0.5);
+        game.savePicture(shotFile("mainmenu-video-question", size));
+        game.tap("Yes").wait(1.2);
+        game.savePicture(shotFile("mainmenu-video", size));
+        game.wait(4);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint32_t BACKGROUND = 0x1B2A4A, FIELD = 0xF2F4F8, BUTTON = 0x3B5998, CANCEL = 0x777777;
+constexpr std::uint32_t BACKGROUND = 0x1B2A4A, FIELD = 0x0E1628, BUTTON = 0x3B5998, CANCEL = 0x777777;
 constexpr float MARGIN = 0.06f;      // of the viewport's width
 constexpr float TEXT_SIZE = 0.045f;  // of the viewport's height
 constexpr float BUTTON_W = 0.3f, BUTTON_H = 0.1f;
@@ -32,7 +32,6 @@ FacebookLoginPanel::FacebookLoginPanel(Rect viewport, const std::vector<std::str
     auto* field = add<Quad>(w - 2 * margin, size * 2, FIELD);
     field->setPosition(margin, h * 0.4f);
     tokenText_ = addText("", margin * 1.2f, h * 0.4f, w - 2.4f * margin, size * 2, size);
-    tokenText_->setColor(0x000000);
     const float buttonY = h * 0.6f;
     loginButton_ = addButton("Log in", w - margin - w * BUTTON_W, buttonY, [this] { submit(); });
     cancelButton_ = addButton("Cancel", margin, buttonY, [this] { cancel(); });

@@ -27,6 +27,7 @@ void Services::configure(const ServicesSettings& settings) {
 }
 
 const ServicesSettings& Services::settings() { return all().settings; }
+void Services::setFontName(const std::string& name) { all().settings.fontName = name; }
 FacebookClient& Services::facebook() { return *all().facebook; }
 RewardedVideo& Services::video() { return *all().video; }
 Analytics& Services::analytics() { return *all().analytics; }

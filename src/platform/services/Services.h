@@ -14,6 +14,8 @@ public:
     // Replaces the services with new ones made from the settings; the old ones end.
     static void configure(const ServicesSettings& settings);
     static const ServicesSettings& settings();
+    // The font of the service panels, once the game's own is built.
+    static void setFontName(const std::string& name);
 
     static FacebookClient& facebook();
     static RewardedVideo& video();
