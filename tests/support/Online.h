@@ -103,6 +103,25 @@ public:
             return id;
         });
     }
+    // A private challenge that both sides have played and neither has looked at since. Its bets
+    // were settled when the second side played: the balances stay as the players have them.
+    int addFinishedChallenge(int senderId, int receiverId, int bet, nlohmann::json senderResult,
+                             nlohmann::json receiverResult) {
+        devserver::DevChallenge c;
+        c.bet = bet;
+        c.senderId = senderId;
+        c.receiverId = receiverId;
+        c.accepted = true;
+        c.mapData = level(5);
+        c.levelNum = 5;
+        c.senderResult = std::move(senderResult);
+        c.receiverResult = std::move(receiverResult);
+        return server.withWorld([&](devserver::DevWorld& w) {
+            const int id = w.addChallenge(c);
+            w.screenshots[id] = picture_;
+            return id;
+        });
+    }
     // The preview picture that the server keeps of every challenge added here.
     void setPicture(std::vector<std::uint8_t> png) { picture_ = std::move(png); }
 

@@ -1,5 +1,6 @@
 #include "sweep/States.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -14,11 +15,14 @@
 #include "global/Const.h"
 #include "journeys/ShopVisit.h"
 #include "journeys/SiegeVisit.h"
+#include "platform/host/Bitmap.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Http.h"
+#include "screens/multiplayer/ChallengeViewReport.h"
 #include "siege/SiegeContext.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
+#include "siege/hud/weapons/ProjectilesMenuItem.h"
 #include "ui/component/UIButtons.h"
 #include "ui/screen/ScreenController.h"
 #include "ui/screen/ScreenIds.h"
@@ -33,6 +37,33 @@ ScreenController& screens() { return *ctx().scrCtrl; }
 
 // The campaign levels won by the advanced player; the public games open after 14.
 constexpr int ADVANCED_LEVELS = 20;
+
+// The advanced player's rivals online and what they left for the player: a challenge from one
+// to accept, a public game of theirs with a bet higher than the player could pay twice, and a
+// challenge that the player sent the other, which both have played and the player has not seen.
+constexpr const char* RIVAL = "kiko";
+constexpr const char* OTHER_RIVAL = "tamsin";
+constexpr int CHALLENGE_BET = 300;
+constexpr int PUBLIC_BET = 14000;
+
+void addRivals(World& w) {
+    OnlineWorld& server = *w.server;
+    // The level's preview picture on the server: sky over grass.
+    Bitmap picture(48, 32);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            std::uint8_t* p = picture.at(x, y);
+            const bool sky = y < 20;
+            p[0] = sky ? 120 : 90, p[1] = sky ? 190 : 170, p[2] = sky ? 240 : 60, p[3] = 255;
+        }
+    server.setPicture(picture.encodePng());
+    const int rival = server.addPlayer(RIVAL, 30000);
+    const int other = server.addPlayer(OTHER_RIVAL, 3000);
+    server.addPrivateChallenge(rival, w.userId, CHALLENGE_BET);
+    server.addPublicGame(rival, PUBLIC_BET);
+    server.addFinishedChallenge(w.userId, other, CHALLENGE_BET, OnlineWorld::result(2, 28000),
+                                OnlineWorld::result(3, 35500));
+}
 
 // Waits until that shows; false when it never does.
 bool shown(World& w, std::string_view what, double seconds = 15) {
@@ -73,6 +104,7 @@ bool setUpPlayer(World& w) {
                     u.campaignStars[level - 1] = 1 + level % 3;
                 return 0;
             });
+            addRivals(w);
         }
         w.server->logIn(game, w.userId);
     }
@@ -131,6 +163,22 @@ bool shop(World& w) {
     return true;
 }
 
+bool bananaPacks(World& w) {
+    if (!map(w) || !titleBar()) return false;
+    ShopVisit::touchCentre(*w.game, *titleBar()->creditsBananasHitArea);
+    w.game->wait(0.5);
+    tapAway(w);
+    return shown(w, "BANANA PACKS");
+}
+
+// Whether that shows with its middle on the stage, where a touch reaches it.
+bool onStage(World& w, std::string_view what) {
+    DisplayObject* o = w.game->find(what);
+    if (!o) return false;
+    const Point c = o->getBounds(nullptr).center();
+    return c.x > 0 && c.y > 0 && c.x < ctx().stage->stageWidth() && c.y < ctx().stage->stageHeight();
+}
+
 bool siege(World& w) {
     // The first level, or the advanced player's next one.
     const std::string level = w.advanced ? "level" + std::to_string(ADVANCED_LEVELS + 1) : "level1";
@@ -142,18 +190,30 @@ bool siege(World& w) {
     return !w.game->find("howToPlay");
 }
 
-bool farmIntro(World& w) {
-    if (!map(w) || !titleBar() || !titleBar()->farmBtn) return false;
+// The farming intro opened from the map's title bar.
+bool openFarmIntro(World& w) {
+    if (!titleBar() || !titleBar()->farmBtn) return false;
     ShopVisit::touchCentre(*w.game, *titleBar()->farmBtn);
     w.game->wait(0.5);
     tapAway(w);
     return shown(w, "BANANA FARMING");
 }
 
+bool farmIntro(World& w) { return map(w) && openFarmIntro(w); }
+
+// The player's last farming game ahead: the others were played before.
+bool lastFarmIntro(World& w) {
+    if (!map(w)) return false;
+    user().offsetFarmingGames(1 - user().userData().farmingGamesCount);
+    return openFarmIntro(w);
+}
+
+using Recipe = bool (*)(World&);
+
 FarmingScr* farm() { return dynamic_cast<FarmingScr*>(screens().activeScreen()); }
 
-bool farmOpened(World& w) {
-    if (!farmIntro(w)) return false;
+bool farmOpened(World& w, Recipe openIntro = farmIntro) {
+    if (!openIntro(w)) return false;
     auto* intro = dynamic_cast<FarmingIntro*>(ctx().stage->children().back().get());
     if (!intro || !intro->playButton()) return false;
     ShopVisit::touchCentre(*w.game, *intro->playButton());
@@ -161,14 +221,115 @@ bool farmOpened(World& w) {
         *w.game, [] { return farm() && farm()->hudLayer(); }, 20);
 }
 
-bool farmGame(World& w) {
-    if (!farmOpened(w)) return false;
+bool farmGame(World& w, Recipe intro = farmIntro) {
+    if (!farmOpened(w, intro)) return false;
     for (int i = 0; i < 4 && farm()->helpView(); ++i) {
         w.game->wait(1.5);
         ShopVisit::touchCentre(*w.game, *farm()->helpView()->button());
         w.game->wait(0.6);
     }
     return !farm()->helpView() && farm()->game()->gameRunning();
+}
+
+// The way in to the multiplayer screens is the map's cave, a named area that shows nothing.
+bool multiplayerMenu(World& w) {
+    if (!map(w) || !w.game->findHitArea("cave")) return false;
+    w.game->tap("cave");
+    if (!shown(w, "My games")) return false;
+    w.game->wait(1);
+    tapAway(w);
+    return true;
+}
+
+bool challengeLog(World& w) {
+    if (!multiplayerMenu(w) || !tapWhenShown(w, "My games") || !shown(w, "challengesList")) return false;
+    w.game->wait(1);
+    tapAway(w);
+    return shown(w, RIVAL);
+}
+
+bool publicRoom(World& w) {
+    if (!multiplayerMenu(w) || !tapWhenShown(w, "Public games") || !shown(w, "publicGamesList")) return false;
+    w.game->wait(1);
+    tapAway(w);
+    return shown(w, RIVAL);
+}
+
+// Waits for the siege game that the challenge's requests open, in that mode.
+bool multiplayerGame(World& w, GameMode mode) {
+    const bool started = pump(
+        *w.game, [] { return SiegeVisit::activeSiege() && SiegeVisit::activeSiege()->gameStarted(); }, 20);
+    if (!started || SiegeVisit::activeSiege()->context()->gameMode != mode) return false;
+    w.game->wait(1.2);
+    SiegeVisit::dismissPopups(*w.game);
+    return shown(w, "buttonExit");
+}
+
+// The rival's challenge, accepted from its row of the log.
+bool challengeGame(World& w) {
+    return challengeLog(w) && tapWhenShown(w, RIVAL) && tapWhenShown(w, "Accept") &&
+           multiplayerGame(w, GameMode::CHALLENGE);
+}
+
+// The rival's public game, paid from its row of the public room.
+bool publicGame(World& w) {
+    return publicRoom(w) && tapWhenShown(w, RIVAL) && tapWhenShown(w, " Play ") &&
+           multiplayerGame(w, GameMode::PUBLIC);
+}
+
+// The shooting HUD's exit opens the pause menu in these modes.
+bool pauseMenu(World& w) { return tapWhenShown(w, "buttonExit") && shown(w, "RESUME GAME"); }
+
+// The challenge won in one shot, as the proofs would play it; the after-game screen shows how.
+bool challengeWon(World& w) {
+    if (!challengeGame(w)) return false;
+    ShootingContext* shooting = SiegeVisit::activeSiege()->context()->shooting();
+    if (!shooting) return false;
+    shooting->gameResult.shotsCount = 1;
+    shooting->logic->onAllTreasureScored();
+    if (!shown(w, "Challenge won!", 20)) return false;
+    w.game->wait(2);
+    return true;
+}
+
+// The public game given up through the pause menu: lost, and the bet with it.
+bool publicLost(World& w) {
+    if (!publicGame(w) || !pauseMenu(w)) return false;
+    w.game->wait(1);
+    if (!tapWhenShown(w, "SURRENDER") || !tapWhenShown(w, "OK") || !shown(w, "You lost the bet!", 20))
+        return false;
+    w.game->wait(2);
+    return shown(w, "Try again");
+}
+
+// The first cell of the weapons menu whose weapon cannot be chosen.
+ProjectilesMenuItem* firstInactive(DisplayObject* o) {
+    if (auto* item = dynamic_cast<ProjectilesMenuItem*>(o); item && !item->active()) return item;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (ProjectilesMenuItem* item = firstInactive(c->getChildAt(i))) return item;
+    return nullptr;
+}
+
+// A siege game's weapons menu opened on a weapon of which the player has none.
+bool noSupplyWeapon(World& w) {
+    if (!siege(w) || !tapWhenShown(w, "projectilesMenuPad")) return false;
+    w.game->wait(0.6);
+    ProjectilesMenuItem* item = firstInactive(w.game->find("projectilesMenu"));
+    if (!item) return false;
+    ShopVisit::touchCentre(*w.game, *item);
+    return shown(w, "CANCEL");
+}
+
+// The end view's last step: the score counted into the balance, then its buttons. The view waits
+// a second between its steps with nothing moving but the rays, so it looks settled before then.
+bool farmEnd(World& w, Recipe intro = farmIntro) {
+    if (!farmGame(w, intro)) return false;
+    for (int i = 0; i < 60 * 180 && farm()->game()->gameRunning(); ++i) w.game->frames(1);
+    // REPLAY fades in last, after the close button.
+    if (!shown(w, "HALL OF FAME", 20) || !shown(w, "REPLAY", 20)) return false;
+    w.game->wait(0.5);
+    return true;
 }
 
 std::vector<State> all() {
@@ -209,12 +370,19 @@ std::vector<State> all() {
             return shop(w) && tapWhenShown(w, "FARMING") && tapWhenShown(w, "Small Basket") &&
                    shown(w, "close");
         });
-        add("shop.banana-packs", [](World& w) {
-            if (!map(w) || !titleBar()) return false;
-            ShopVisit::touchCentre(*w.game, *titleBar()->creditsBananasHitArea);
-            w.game->wait(0.5);
-            tapAway(w);
-            return shown(w, "BANANA PACKS");
+        add("shop.banana-packs", bananaPacks);
+        add("shop.banana-packs.confirm",
+            [](World& w) { return bananaPacks(w) && tapWhenShown(w, "Handful") && shown(w, "CANCEL"); });
+        // The dearest pack, further along the list, costs more gems than either player has.
+        add("shop.not-enough", [](World& w) {
+            if (!bananaPacks(w)) return false;
+            for (int i = 0; i < 4 && !onStage(w, "Truckload"); ++i) w.game->drag(1000, 460, 400, 460).wait(1);
+            return tapWhenShown(w, "Truckload") && tapWhenShown(w, "OK") &&
+                   shown(w, "Monkey likes gems.\nYou don't have enough !");
+        });
+        add("shop.weapon-pack-dialog", [](World& w) {
+            return shop(w) && tapWhenShown(w, "WEAPON PACKS") && tapWhenShown(w, "Starter Pack") &&
+                   shown(w, "close");
         });
         add("siege", siege);
         add("siege.exit-question", [](World& w) {
@@ -231,6 +399,9 @@ std::vector<State> all() {
             tapAway(w);
             return shown(w, "WEAPONS");
         });
+        add("siege.weapon-question", noSupplyWeapon);
+        add("siege.weapon-dialog",
+            [](World& w) { return noSupplyWeapon(w) && tapWhenShown(w, "OK") && shown(w, "close"); });
         add("siege.end", [](World& w) {
             if (!siege(w)) return false;
             ShootingContext* shooting = SiegeVisit::activeSiege()->context()->shooting();
@@ -242,12 +413,16 @@ std::vector<State> all() {
             return true;
         });
         add("farm.intro", farmIntro);
-        add("farm.game", farmGame);
-        add("farm.end", [](World& w) {
-            if (!farmGame(w)) return false;
-            for (int i = 0; i < 60 * 180 && farm()->game()->gameRunning(); ++i) w.game->frames(1);
-            return shown(w, "HALL OF FAME", 20);
+        add("farm.intro.double-farming", [](World& w) {
+            if (!farmIntro(w)) return false;
+            w.game->wait(0.5);
+            auto* intro = dynamic_cast<FarmingIntro*>(ctx().stage->children().back().get());
+            if (!intro || !intro->priceButton()) return false;
+            ShopVisit::touchCentre(*w.game, *intro->priceButton());
+            return shown(w, "close");
         });
+        add("farm.game", [](World& w) { return farmGame(w); });
+        add("farm.end", [](World& w) { return farmEnd(w); });
         if (!k.advanced) {
             add("siege.how-to-play", [](World& w) {
                 if (!map(w) || !tapWhenShown(w, "level1")) return false;
@@ -256,6 +431,10 @@ std::vector<State> all() {
                 return shown(w, "howToPlay");
             });
             add("farm.help", [](World& w) { return farmOpened(w) && farm()->helpView(); });
+            // The player's last farming game: the end view offers no replay.
+            add("farm.end.last-game", [](World& w) {
+                return farmEnd(w, lastFarmIntro) && user().userData().farmingGamesCount == 0;
+            });
         }
         if (k.advanced) {
             add("map.build-popup", [](World& w) {
@@ -293,20 +472,39 @@ std::vector<State> all() {
                     return true;
                 };
             };
-            // The way in is the map's cave, a named area that shows nothing.
-            add("multiplayer", [](World& w) {
-                if (!map(w) || !w.game->findHitArea("cave")) return false;
-                w.game->tap("cave");
-                if (!shown(w, "My games")) return false;
-                w.game->wait(1);
-                tapAway(w);
-                return true;
-            });
+            add("multiplayer", multiplayerMenu);
             add("challenges", screen(ScreenIds::CHALLENGES_SCREEN, "challengesList"));
             add("choose-opponent", screen(ScreenIds::CHOOSE_OPPONENT, "opponents"));
             add("new-challenge", screen(ScreenIds::NEW_CHALLENGE_SCREEN, "betStepper"));
             add("public-room", screen(ScreenIds::PUBLIC_ROOM_SCREEN, "publicGamesList"));
             add("gifts", screen(ScreenIds::GIFTS_SCREEN, "Send gift"));
+            add("challenges.new-popup",
+                [](World& w) { return challengeLog(w) && tapWhenShown(w, RIVAL) && shown(w, "Accept"); });
+            add("challenges.finished-popup", [](World& w) {
+                if (!challengeLog(w) || !tapWhenShown(w, OTHER_RIVAL) || !shown(w, "Challenge won!"))
+                    return false;
+                w.game->wait(2);
+                return true;
+            });
+            add("public-room.popup",
+                [](World& w) { return publicRoom(w) && tapWhenShown(w, RIVAL) && shown(w, " Play "); });
+            add("siege.challenge", challengeGame);
+            add("siege.challenge.pause-menu", [](World& w) { return challengeGame(w) && pauseMenu(w); });
+            add("siege.public", publicGame);
+            add("siege.public.pause-menu", [](World& w) { return publicGame(w) && pauseMenu(w); });
+            add("challenge-end.won", challengeWon);
+            // Closing the result reports it seen, which pays the winner a farming game.
+            add("challenge-end.farming-game", [](World& w) {
+                return challengeWon(w) && tapWhenShown(w, "closePopup") &&
+                       shown(w, ChallengeViewReport::FARMING_GAME_WON);
+            });
+            add("challenge-end.lost", publicLost);
+            add("challenge-end.buy-question",
+                [](World& w) { return publicLost(w) && tapWhenShown(w, "Try again") && shown(w, "Yes"); });
+            add("challenge-end.banana-packs", [](World& w) {
+                return publicLost(w) && tapWhenShown(w, "Try again") && tapWhenShown(w, "Yes") &&
+                       shown(w, "BANANA PACKS");
+            });
         }
         if (!k.advanced && !k.online) {
             add("login",

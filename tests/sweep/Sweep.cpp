@@ -389,11 +389,22 @@ Outcome run(const VariantKey& key) {
             sweepFaults().push_back(key.text() + ": the action is not there");
             return outcome;
         }
-        // Frames until the action's requests have come, and the one asked for is held.
+        // Frames until the action's requests have come, and the one asked for is held. A request
+        // that the game makes only once an earlier one is answered waits for that reply: the
+        // earlier replies go as they come.
         const std::string fault = key.input.substr(0, key.input.find('+'));
-        for (int i = 0;
-             i < 600 && server.held().size() < static_cast<std::size_t>(nth) + (fault == "swapped"); ++i)
+        const std::size_t wanted = static_cast<std::size_t>(nth) + (fault == "swapped");
+        std::size_t passed = 0;
+        for (int i = 0; i < 600 && passed + server.held().size() < wanted; ++i) {
+            while (fault != "swapped" && !server.held().empty() &&
+                   passed + 1 < static_cast<std::size_t>(nth)) {
+                server.release(0);
+                ++passed;
+            }
             pumpFor(game, server, Game::FRAME);
+        }
+        // What was held for requests that never came must not catch those after the action.
+        server.clearFaults();
         const std::size_t held = server.held().size();
         if (held == 0) {
             // The action asked for nothing this time: what it did is still checked.
