@@ -3,7 +3,8 @@
 // public game: the creator pays on publication; each player pays with "/challenge/play"; a
 // player who wins takes both bets and defeats the game, a player who loses leaves the bet as
 // the creator's reward, which the creator collects with "/challenge/view". A player pays once for
-// each result: until the finish comes, a second play charges nothing.
+// each result: until the finish comes, a second play charges nothing. A cancelled game gives back
+// the bets of the players who were still on it.
 
 #include <algorithm>
 
@@ -261,6 +262,14 @@ GameReply DevWorld::challengeCancel(Call& call) {
     if (c->receiverId == 0 || c->type == DevChallenge::PRIVATE) {
         sender.bananas += c->bet;
         record(sender, Cause::refund, Side::sender, c->id);
+    }
+    // The players still on a public game have paid for a result that will never count: each gets
+    // the bet back, and the finish that follows is refused, the game being gone.
+    for (const int paid : c->paidPlayers) {
+        DevUser* player = user(paid);
+        if (!player) continue;
+        player->bananas += c->bet;
+        record(*player, Cause::refund, Side::player, c->id);
     }
     screenshots.erase(c->id);
     challenges_.erase(c->id);
