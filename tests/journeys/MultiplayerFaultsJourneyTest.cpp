@@ -208,4 +208,36 @@ TEST_F(MultiplayerFaultsJourney, AcceptAndPlayThatFailOrComeLateAreNeverPaidTwic
     }
 }
 
+// The server took the bet of a public game and only its answer was lost: the player, told it
+// failed, taps Play again and plays the game paid for once.
+TEST_F(MultiplayerFaultsJourney, APublicGameWhosePaymentAnswerWasLostIsPaidOnceWhenPlayedAgain) {
+    const int rival = addPlayer("bruno", 2000);
+    const int me = addPlayer("mira", 2000);
+    online.addPublicGame(rival, 300);
+    play(me);
+    ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
+    ASSERT_TRUE(shows("UPLOADER"));
+    game->wait(1);
+    tapWhenShown("bruno");
+    ASSERT_TRUE(shows(" Play "));
+    game->wait(1);
+    online.server.clearRequests();
+    // The fetch of the game goes through; the payment is made and its answer spoilt.
+    online.server.inject(Fault::delay, 1, 0ms);
+    online.server.inject(Fault::garble);
+    game->tap(" Play ");
+    EXPECT_TRUE(shows("(tap to continue)"));
+    tapToContinue();
+    EXPECT_EQ(online.bananasOf(me), 1700);
+
+    tapWhenShown(" Play ");
+    ASSERT_TRUE(waitScreen(ScreenIds::SHOOTING_SCREEN));
+    EXPECT_EQ(online.server.requests("/challenge/play").size(), 2u);
+    EXPECT_EQ(online.bananasOf(me), 1700);
+    expectBananasAgree(me);
+    surrender();
+    ASSERT_TRUE(waitScreen(ScreenIds::CHALLENGE_END));
+    expectLedgerHolds(me);
+}
+
 }  // namespace

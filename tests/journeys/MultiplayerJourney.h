@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -15,12 +16,16 @@
 #include "data/user/UserDataController.h"
 #include "engine/help/Help.h"
 #include "global/AppContext.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
 #include "siege/SiegeContext.h"
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
 #include "siege/game/ShootingLogic.h"
 #include "support/Ledger.h"
 #include "support/Online.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/screen/ScreenController.h"
 
 class MultiplayerJourney : public ::testing::Test {
@@ -63,14 +68,45 @@ protected:
         return reached;
     }
     bool shows(std::string_view what) { return OnlineWorld::waitShown(*game, what); }
-    // Closes the help tips and message popups that wait for a tap.
+    // The "(tap to continue)" of the topmost popup that waits for a tap, the last drawn, once its
+    // pop-in has ended: the popup hears no touch before.
+    Label* restingMessage() const {
+        Label* top = nullptr;
+        const std::function<void(DisplayObject&)> visit = [&](DisplayObject& o) {
+            auto* container = dynamic_cast<DisplayObjectContainer*>(&o);
+            if (!o.visible() || !container) return;
+            for (int i = 0; i < container->numChildren(); ++i) {
+                DisplayObject* child = container->getChildAt(i);
+                if (auto* label = dynamic_cast<Label*>(child);
+                    label && label->text() == "(tap to continue)" && dynamic_cast<PopupBase*>(container))
+                    top = label;
+                visit(*child);
+            }
+        };
+        visit(*ctx().stage);
+        return top && !ctx().uiJuggler->containsTweens(top->parent()) ? top : nullptr;
+    }
+    // Closes the help tips and message popups that wait for a tap, each with one touch once it
+    // has come to rest, as a player who has read it.
     void tapToContinue() {
-        // Such a message closes on a touch anywhere while it is on top.
         for (int i = 0; i < 5 && game->find("(tap to continue)"); ++i) {
-            const Point at = game->find("(tap to continue)")->getBounds(nullptr).center();
+            Label* label = nullptr;
+            if (!OnlineWorld::pump(
+                    *game, [&] { return (label = restingMessage()) != nullptr; }, 3)) {
+                ADD_FAILURE() << "the message never came to rest";
+                return;
+            }
+            const std::weak_ptr<DisplayObject> message = label->parent()->self();
+            const Point at = label->getBounds(nullptr).center();
             game->touch(at.x, at.y);
-            OnlineWorld::pump(
-                *game, [&] { return !game->find("(tap to continue)"); }, 3);
+            EXPECT_TRUE(OnlineWorld::pump(
+                *game,
+                [&] {
+                    const auto m = message.lock();
+                    return !m || !m->stage();
+                },
+                3))
+                << "a message at rest stayed under a touch";
         }
     }
     // Taps once the thing shows.

@@ -1,6 +1,7 @@
 // Public games against the stand-in server, by touches: the room's pages with "Show More", a
 // game lost by another player, tried again and beaten, and the publisher reactivating and then
-// deleting it. After each step the players' bananas are the server's.
+// deleting it, also while another player is on it. After each step the players' bananas are the
+// server's.
 
 #include "journeys/MultiplayerJourney.h"
 #include "platform/controls/List.h"
@@ -163,6 +164,51 @@ TEST_F(PublicGamesJourney, LostTriedAgainBeatenThenReactivatedAndDeletedByItsPub
     tapToContinue();
     EXPECT_TRUE(shows(ChallengesMenuScr::EMPTY_TEXT));
     expectLedgerHolds(ana);
+}
+
+// The publisher deletes the game, on another device, while players are still on it: each gets
+// the bet back, and the result that follows is refused as for a game the server no longer has.
+TEST_F(PublicGamesJourney, APublicGameDeletedWhilePlayedGivesItsPlayersTheirBetsBack) {
+    for (const bool defeated : {false, true}) {
+        SCOPED_TRACE(defeated ? "defeated meanwhile" : "standing");
+        const std::string suffix = defeated ? "_d" : "_s";
+        const int me = addPlayer("mira" + suffix, 1000);
+        const int ana = addPlayer("ana" + suffix, 1000);
+        const int carla = addPlayer("carla" + suffix);
+        const int id = online.addPublicGame(ana, 200);
+        online.server.withWorld([&](devserver::DevWorld& w) { return w.user(ana)->bananas -= 200; });
+        play(me);
+        ASSERT_TRUE(openRoom());
+        tapWhenShown("ana" + suffix);
+        game->wait(1);
+        tapWhenShown(" Play ");
+        ASSERT_TRUE(startedGame());
+        EXPECT_EQ(online.bananasOf(me), 800);
+
+        const std::string anaName = online.nameOf(ana);
+        const bool refused = online.server.withWorld([&](devserver::DevWorld& w) {
+            if (defeated) w.challenge(id)->receiverId = carla;
+            const std::string token = w.handle("/auth/token", {})->data.at("token").get<std::string>();
+            w.handle("/user/login",
+                     {{"token", token}, {"userName", anaName}, {"userPassword", OnlineWorld::PASSWORD}});
+            return w.handle("/challenge/cancel", {{"token", token}, {"challengeId", std::to_string(id)}})
+                ->refused();
+        });
+        ASSERT_FALSE(refused) << "the publisher deleted the game";
+        EXPECT_EQ(online.bananasOf(me), 1000);
+        EXPECT_EQ(online.bananasOf(ana), defeated ? 800 : 1000);
+
+        game->expectError("ServerError #");
+        surrender();
+        EXPECT_TRUE(shows("(tap to continue)"));
+        EXPECT_EQ(online.server.requests("/challenge/finish").size(), 1u);
+        EXPECT_EQ(online.bananasOf(me), 1000);
+        // The game learns of the refund with the next user record it asks for.
+        ctx().syncUserData();
+        expectBananasAgree(me);
+        expectLedgerHolds(me);
+        online.server.clearRequests();
+    }
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(LedgerTest, AgreesAfterPurchasesAndAGameAndCatchesABetPaidTwiceForOneGame
     ASSERT_TRUE(surrender(id));
     EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{}) << "an honest purchase and game";
 
-    // The reply of the next payment breaks on its way: the game pays again for one game.
+    // The reply of the next payment breaks on its way: the game pays again for one game, to a
+    // server that forgets it was paid.
+    online.server.withWorld([](devserver::DevWorld& w) { return w.remembersPayments = false; });
     online.server.inject(Fault::garble);
     EXPECT_FALSE(call(play));
     ASSERT_TRUE(call(play));

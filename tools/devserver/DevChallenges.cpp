@@ -2,7 +2,9 @@
 // creation, the receiver on acceptance; when both have played, the winner takes both bets. A
 // public game: the creator pays on publication; each player pays with "/challenge/play"; a
 // player who wins takes both bets and defeats the game, a player who loses leaves the bet as
-// the creator's reward, which the creator collects with "/challenge/view".
+// the creator's reward, which the creator collects with "/challenge/view". A player pays once for
+// each result: until the finish comes, a second play charges nothing. A cancelled game gives back
+// the bets of the players who were still on it.
 
 #include <algorithm>
 
@@ -261,6 +263,14 @@ GameReply DevWorld::challengeCancel(Call& call) {
         sender.bananas += c->bet;
         record(sender, Cause::refund, Side::sender, c->id);
     }
+    // The players still on a public game have paid for a result that will never count: each gets
+    // the bet back, and the finish that follows is refused, the game being gone.
+    for (const int paid : c->paidPlayers) {
+        DevUser* player = user(paid);
+        if (!player) continue;
+        player->bananas += c->bet;
+        record(*player, Cause::refund, Side::player, c->id);
+    }
     screenshots.erase(c->id);
     challenges_.erase(c->id);
     return GameReply::ok({{"userData", sender.toJson()}});
@@ -283,8 +293,13 @@ GameReply DevWorld::challengePlay(Call& call) {
     DevChallenge* c = ownChallenge(call, false);
     if (!c || c->type != DevChallenge::PUBLIC || c->senderId == call.userId)
         return GameReply::refuse({Code::GENERIC});
-    if (c->receiverId > 0) return GameReply::refuse({Code::PUBLIC_ALREADY_DEFEATED});
     DevUser& player = users_[call.userId];
+    // A player who has paid and not finished is still on the game paid for: asked again, as after
+    // an answer lost on the way, the server charges nothing more.
+    if (remembersPayments &&
+        std::find(c->paidPlayers.begin(), c->paidPlayers.end(), call.userId) != c->paidPlayers.end())
+        return GameReply::ok({{"userData", player.toJson()}});
+    if (c->receiverId > 0) return GameReply::refuse({Code::PUBLIC_ALREADY_DEFEATED});
     if (player.bananas < c->bet) return GameReply::refuse({Code::BET_NOT_COVERED});
     player.bananas -= c->bet;
     record(player, Cause::bet, Side::player, c->id);

@@ -83,6 +83,9 @@ public:
     void setConfig(json config) { config_ = std::move(config); }
     // A server that reads no "syncId" applies every journal that comes, a batch sent again too.
     bool readsSyncIds = true;
+    // A server that forgets who has paid for a public game charges a second play before the
+    // finish too.
+    bool remembersPayments = true;
     // Says whether a Facebook access token and post id name a post on the feed; set by the server.
     std::function<bool(const std::string& fbToken, const std::string& postId)> postExists;
     std::int64_t nowMs() const;
