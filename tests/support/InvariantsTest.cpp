@@ -88,16 +88,24 @@ TEST(InvariantsTest, ACurtainFadingToBlackIsWaitedForButADimmerLeftUpIsFound) {
     EXPECT_TRUE(whileFading.empty()) << whileFading.front().detail;
 
     // A dimmer whose content comes once a fade of what is already transparent has ended, as a
-    // help page turns: the stage looks still for longer than the settling watches it.
-    auto page = std::make_shared<Sprite>();
-    page->add<Quad>(w, h, 0x000000)->setAlpha(0.3f);
-    auto* text = page->add<Quad>(200, 100, 0xFFFFFF);
-    text->setAlpha(0);
-    stage.addChild(page);
-    juggler.tween(text, 0.8).alpha(0).then([text] { text->setAlpha(1); });
-    const auto whileTurning = dimmerBreaches();
-    EXPECT_TRUE(whileTurning.empty()) << whileTurning.front().detail;
-    page->removeFromParent(true);
+    // help page turns, or after a pause, as the farm's end view waits before its buttons: the
+    // stage looks still for longer than the settling watches it.
+    for (const bool byFade : {true, false}) {
+        SCOPED_TRACE(byFade ? "after a fade" : "after a pause");
+        auto page = std::make_shared<Sprite>();
+        page->add<Quad>(w, h, 0x000000)->setAlpha(0.3f);
+        auto* text = page->add<Quad>(200, 100, 0xFFFFFF);
+        text->setAlpha(0);
+        stage.addChild(page);
+        if (byFade)
+            juggler.tween(text, 0.8).alpha(0).then([text] { text->setAlpha(1); });
+        else
+            juggler.delayedCall(
+                0.8, [text] { text->setAlpha(1); }, text->guard());
+        const auto whileTurning = dimmerBreaches();
+        EXPECT_TRUE(whileTurning.empty()) << whileTurning.front().detail;
+        page->removeFromParent(true);
+    }
 
     auto left = std::make_shared<Quad>(w, h, 0x000000);
     left->setTouchable(false);

@@ -78,7 +78,8 @@ bool Juggler::containsTweens(const void* target) const {
 
 bool Juggler::unfinished() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.object && e.tween && e.tween->unfinished() && e.owner.alive();
+        return e.object && e.owner.alive() &&
+               ((e.tween && e.tween->unfinished()) || (e.call && e.call->unfinished()));
     });
 }
 

@@ -18,6 +18,8 @@ public:
         : delay_(seconds), fn_(std::move(fn)), owner_(std::move(owner)) {}
     void advanceTime(double seconds) override;
     bool isComplete() const { return complete_; }
+    // Whether it runs a given number of times and has still to run.
+    bool unfinished() const { return !complete_ && repeatCount_ != 0; }
     // How often it runs; 0 for ever.
     DelayedCall& repeat(int count) {
         repeatCount_ = count;
@@ -45,9 +47,10 @@ public:
 
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
-    // Whether a tween here that plays to an end has not reached it: something is still to move,
-    // or to follow its end, though nothing may seem to move yet, such as the later parts of an
-    // entry or a fade of something already transparent.
+    // Whether a tween here that plays to an end has not reached it, or a call that runs a given
+    // number of times has still to run: something is still to move or to follow, though nothing
+    // may seem to move yet, such as the later parts of an entry, a fade of something already
+    // transparent, or a pause before the next step.
     bool unfinished() const;
     void purge();
 
