@@ -30,9 +30,10 @@ struct DevServer::Impl {
             owner.seen_.push_back({request.method, request.path, fields});
             number = ++owner.requestCount_;
         }
-        if (owner.takeHold(request.path)) {
-            const Planned outcome = serveHeld(owner, request, fields, number, response);
-            owner.noteDelivery(number, true, outcome, request.path, fields, arrived);
+        if (const auto carry = owner.takeHold(request.path)) {
+            bool carriedOut = false;
+            const Planned outcome = serveHeld(owner, request, fields, number, *carry, response, carriedOut);
+            owner.noteDelivery(number, carriedOut, outcome, request.path, fields, arrived);
             return;
         }
         const auto fault = owner.nextFault();
@@ -51,12 +52,14 @@ struct DevServer::Impl {
         owner.noteDelivery(number, true, plan, request.path, fields, arrived);
     }
 
-    // The game carries the request out now; the reply waits for its release, or for the end.
+    // The game carries the request out now, or once it is released as it is; the reply waits
+    // for its release, or for the end.
     static Planned serveHeld(DevServer& owner, const httplib::Request& request, const Form& fields,
-                             int number, httplib::Response& response) {
+                             int number, Carry carry, httplib::Response& response, bool& carriedOut) {
         const auto held = std::make_shared<Held>();
         held->path = request.path;
-        const Answer a = owner.answer(request.method, request.path, fields, number);
+        std::optional<Answer> a;
+        if (carry == Carry::atOnce) a = owner.answer(request.method, request.path, fields, number);
         {
             std::unique_lock lock(owner.mutex_);
             owner.held_.push_back(held);
@@ -66,8 +69,12 @@ struct DevServer::Impl {
                 held->outcome = Planned{Fault::drop};
             }
         }
-        send(a, held->outcome, response);
-        return held->outcome;
+        const Planned& outcome = held->outcome;
+        const bool asItIs = !outcome.body && outcome.fault == Fault::delay;
+        if (!a && asItIs) a = owner.answer(request.method, request.path, fields, number);
+        carriedOut = a.has_value();
+        send(a.value_or(Answer{}), outcome, response);
+        return outcome;
     }
 
     // The answer as it goes on the wire, after what the plan does to it.
@@ -162,18 +169,19 @@ void DevServer::clearFaults() {
     holds_.clear();
 }
 
-void DevServer::hold(int count, std::string path) {
+void DevServer::hold(int count, std::string path, Carry carry) {
     std::lock_guard lock(mutex_);
-    if (count > 0) holds_.push_back({count, std::move(path)});
+    if (count > 0) holds_.push_back({count, std::move(path), carry});
 }
 
-bool DevServer::takeHold(const std::string& path) {
+std::optional<DevServer::Carry> DevServer::takeHold(const std::string& path) {
     std::lock_guard lock(mutex_);
     const auto it = std::find_if(holds_.begin(), holds_.end(),
                                  [&](const Hold& h) { return h.path.empty() || h.path == path; });
-    if (it == holds_.end()) return false;
+    if (it == holds_.end()) return std::nullopt;
+    const Carry carry = it->carry;
     if (--it->count == 0) holds_.erase(it);
-    return true;
+    return carry;
 }
 
 std::vector<std::string> DevServer::held() const {

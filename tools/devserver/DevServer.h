@@ -63,10 +63,14 @@ public:
     void replyNext(std::string body);
     void clearFaults();
 
-    // The next count requests (to that path, when path is not empty) are carried out at once,
-    // and their replies held until released; a held reply never goes by itself. A held reply
-    // takes no fault of inject(): it suffers the one it is released with.
-    void hold(int count = 1, std::string path = {});
+    // When a held request is carried out: as it comes, so that only its reply waits (a reply
+    // lost on the way back), or when it is released as it is, so that the whole request waits
+    // (a slow server); released with a fault or with other bytes, it is then never carried out.
+    enum class Carry { atOnce, onRelease };
+    // The next count requests (to that path, when path is not empty) are held until released;
+    // a held reply never goes by itself. A held reply takes no fault of inject(): it suffers the
+    // one it is released with.
+    void hold(int count = 1, std::string path = {}, Carry carry = Carry::atOnce);
     // How many replies are held now, and the paths they answer, first held first.
     std::vector<std::string> held() const;
     // Sends the held reply at that index (0: the first held) as it is, or suffering a fault
@@ -105,6 +109,7 @@ private:
     struct Hold {
         int count = 0;
         std::string path;
+        Carry carry = Carry::atOnce;
     };
     // A reply waiting for its release, and what it is to suffer then.
     struct Held {
@@ -119,7 +124,7 @@ private:
     void noteDelivery(int request, bool carriedOut, const Planned& plan, const std::string& path,
                       const Form& fields, std::chrono::steady_clock::time_point arrived);
     std::optional<Planned> nextFault();
-    bool takeHold(const std::string& path);
+    std::optional<Carry> takeHold(const std::string& path);
     void releaseWith(std::size_t index, Planned outcome);
 
     std::unique_ptr<Impl> impl_;

@@ -118,3 +118,32 @@ TEST_F(ServerTest, AHeldReplyGoesAsItIsOrWithTheFaultItIsReleasedWith) {
     ASSERT_TRUE(lost.error);
     EXPECT_EQ(lost.error->id, ServerError::IO_ERROR);
 }
+
+TEST_F(ServerTest, ARequestHeldWholeIsCarriedOutOnlyWhenReleasedAsItIs) {
+    registerPlayer("slow");
+    using Carry = devserver::DevServer::Carry;
+    struct Case {
+        const char* name;
+        std::function<void()> release;
+        int bananas;  // what the server holds after the release
+    };
+    const std::vector<Case> cases = {
+        {"refused", [&] { server.release(0, std::string(R"({"status":1,"data":{"error":[{"code":1}]}})")); },
+         1000},
+        {"HTTP 500", [&] { server.release(0, Fault::error500); }, 1000},
+        {"as it is", [&] { server.release(0); }, 1100},
+    };
+    user->offsetBananas(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.hold(1, {}, Carry::onRelease);
+        Outcome o;
+        client->challengesGetPublicList(onResult(o), onFail(o));
+        ASSERT_TRUE(runUntil([&] { return server.held().size() == 1; }));
+        EXPECT_EQ(serverUser("slow").bananas, 1000) << "nothing is carried out while the request waits";
+        c.release();
+        waitFor(o);
+        EXPECT_EQ(serverUser("slow").bananas, c.bananas);
+    }
+    EXPECT_TRUE(user->unsynchedUserData().empty());
+}
