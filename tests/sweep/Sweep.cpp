@@ -384,7 +384,14 @@ Outcome run(const VariantKey& key) {
         // replyN: the Nth request that the action makes; its reply suffers the fault.
         const int nth = std::stoi(key.moment.substr(5));
         const std::size_t seen = server.requests().size();
-        server.hold(nth + (key.input == "swapped" ? 1 : 0));
+        const std::string fault = key.input.substr(0, key.input.find('+'));
+        if (fault == "refused") {
+            // A server that refuses a request has not carried it out.
+            server.hold(nth - 1);
+            server.hold(1, {}, devserver::DevServer::Carry::onRelease);
+        } else {
+            server.hold(nth + (fault == "swapped" ? 1 : 0));
+        }
         if (!act(game, key.action, control)) {
             sweepFaults().push_back(key.text() + ": the action is not there");
             return outcome;
@@ -392,7 +399,6 @@ Outcome run(const VariantKey& key) {
         // Frames until the action's requests have come, and the one asked for is held. A request
         // that the game makes only once an earlier one is answered waits for that reply: the
         // earlier replies go as they come.
-        const std::string fault = key.input.substr(0, key.input.find('+'));
         const std::size_t wanted = static_cast<std::size_t>(nth) + (fault == "swapped");
         std::size_t passed = 0;
         for (int i = 0; i < 600 && passed + server.held().size() < wanted; ++i) {
