@@ -331,6 +331,8 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     phases().reach += phases().lap();
     Invariants::Options settleOptions;
     settleOptions.server = &w->server->server;
+    // A state may be a moment of a rewarded video: it is reached while the video still plays.
+    settleOptions.untilVideoEnds = false;
     Invariants::settle(*w->game, settleOptions);
     phases().settle += phases().lap();
     watchOwner = std::make_unique<Invariants::Watch>(*w->game);
