@@ -298,7 +298,7 @@ std::optional<Expected> Expected::parse(const std::string& text) {
     return Expected{*answered, *unanswered, *twice};
 }
 
-std::optional<std::string> unexplained(const Delta& seen, const Expected& action, Second second,
+std::optional<std::string> unexplained(const Delta& seen, const Expected& action, const Second& second,
                                        bool replyFault) {
     // The action happened with its replies or without them; unless its reply was made to
     // suffer, it may not have happened at all (refused, cancelled by the second input).
@@ -315,12 +315,15 @@ std::optional<std::string> unexplained(const Delta& seen, const Expected& action
     for (const Delta& a : made)
         for (const Delta& b : added)
             if (a.plus(b) == seen) return std::nullopt;
+    if (second.afterSettled == seen) return std::nullopt;
     std::string why = "the player's record moved by " + seen.text() + ", and the action gives " +
                       action.answered.text() + " (" + action.unanswered.text() + " with no reply, " +
                       action.twice.text() + " given twice)";
     if (second.other)
         why += ", the second input alone " + second.other->answered.text() + " (" +
                second.other->unanswered.text() + " with no reply)";
+    if (second.afterSettled)
+        why += ", both, the second once the first had settled, " + second.afterSettled->text();
     if (replyFault) why += "; its reply was made to suffer, so what the game pays on its own must stand";
     return why;
 }

@@ -55,13 +55,16 @@ struct Expected {
 
 // Why the record's change after an action and a second input is not one they can give, or
 // nothing when it is. Each of them either happened, as measured, or did not; the action given
-// again may do what it did twice. Under a fault of the action's reply the action has happened,
-// so what the game pays on its own must stand. second is what the second input does on its
-// own; none when it is the action again (again is set) or does nothing.
+// again may do what it did twice; and a second input may do what it does once the action has
+// settled, as a buy button after the stepper of its amount. Under a fault of the action's reply
+// the action has happened, so what the game pays on its own must stand.
 struct Second {
-    const Expected* other = nullptr;  // another control, or the back key
+    const Expected* other = nullptr;  // on its own, when it is another control or the back key
     bool again = false;               // the action's own control, or its spot
+    // What the action and then the second input, given once it had settled, changed together;
+    // measured only when the rest does not explain a change.
+    std::optional<Delta> afterSettled;
 };
-std::optional<std::string> unexplained(const Delta& seen, const Expected& action, Second second,
+std::optional<std::string> unexplained(const Delta& seen, const Expected& action, const Second& second,
                                        bool replyFault);
 }  // namespace Ledger

@@ -6,7 +6,7 @@
 //
 // The judgement of what an action changed against what its plain replays changed: a reward lost
 // under a late reply or paid twice is caught, and what a refusal, a cancel or a control used
-// twice may change is not.
+// twice or after a stepper that sets its amount may change is not.
 
 #include "support/Ledger.h"
 
@@ -205,38 +205,27 @@ TEST(LedgerChange, CatchesARewardLostUnderAFaultOrPaidTwiceAndAllowsARefusalOrAP
         const Ledger::Expected& action;
         Ledger::Second second;
         bool replyFault;
-        const char* seen;
+        Ledger::Delta seen;
         bool explained;
     };
+    const Ledger::Delta none, paid = delta("gems+5"), two = delta("bananas-600 shots#2+10");
     const Case cases[] = {
-        {"the reward", reward, {}, false, "gems+5", true},
-        {"the reward cancelled before it was paid", reward, {}, false, "none", true},
-        {"the reward lost under a late reply", reward, {}, true, "none", false},
-        {"the reward paid twice", reward, {.again = true}, false, "gems+10", false},
-        {"the reward and another's", nothing, {.other = &reward}, false, "gems+5", true},
-        {"the purchase refused", purchase, {}, true, "none", true},
-        {"the purchase made twice by a second tap",
-         purchase,
-         {.again = true},
-         false,
-         "bananas-600 shots#2+10",
-         true},
-        {"the purchase made once and its reply lost, then again",
-         purchase,
-         {.again = true},
-         true,
-         "bananas-600 shots#2+10",
-         true},
-        {"the purchase's shots without its price", purchase, {}, false, "shots#2+5", false},
-        {"the purchase counted twice by the back key",
-         purchase,
-         {.other = &nothing},
-         false,
-         "bananas-600 shots#2+10",
-         false},
+        {"the reward", reward, {}, false, paid, true},
+        {"the reward cancelled before it was paid", reward, {}, false, none, true},
+        {"the reward lost under a late reply", reward, {}, true, none, false},
+        {"the reward paid twice", reward, {.again = true}, false, delta("gems+10"), false},
+        {"the reward and another's", nothing, {.other = &reward}, false, paid, true},
+        {"the purchase refused", purchase, {}, true, none, true},
+        {"bought again by a second tap", purchase, {.again = true}, false, two, true},
+        {"bought, its reply lost, bought again", purchase, {.again = true}, true, two, true},
+        {"the purchase's shots without its price", purchase, {}, false, delta("shots#2+5"), false},
+        {"bought twice by the back key", purchase, {.other = &nothing}, false, two, false},
+        // A stepper sets the amount that the buy button then buys.
+        {"raised, then bought, judged alone", nothing, {.other = &purchase}, false, two, false},
+        {"raised, then bought", nothing, {.other = &purchase, .afterSettled = two}, false, two, true},
     };
     for (const Case& c : cases) {
-        const auto why = Ledger::unexplained(delta(c.seen), c.action, c.second, c.replyFault);
+        const auto why = Ledger::unexplained(c.seen, c.action, c.second, c.replyFault);
         EXPECT_EQ(!why, c.explained) << c.name << ": " << why.value_or("explained");
     }
     EXPECT_EQ(Ledger::unexplained(delta("none"), reward, {}, true),

@@ -477,6 +477,34 @@ const std::optional<Ledger::Expected>& expectationOf(const Sweep::State& state, 
     return it->second;
 }
 
+// What the action and then the second input, once the action has settled, change together;
+// none when the game does not settle. Measured once a process, when a variant needs it.
+const std::optional<Ledger::Delta>& afterSettled(const Sweep::State& state, const std::string& action,
+                                                 const std::string& input) {
+    static std::map<std::string, std::optional<Ledger::Delta>> known;
+    const std::string key = state.name + "/" + action + "/" + input;
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<Ledger::Delta> found;
+    Invariants::Watch* watch = nullptr;
+    std::unique_ptr<Invariants::Watch> watchOwner;
+    if (auto w = reach(state, &watch, watchOwner)) {
+        watch = nullptr;
+        const std::vector<Control> before = controls(*w->game);
+        const Ledger::Record start = Ledger::recordOfGame();
+        std::optional<Control> control;
+        if (act(*w->game, action, control)) {
+            pumpFor(*w->game, w->server->server, 3);
+            if (settled(*w)) {
+                secondInput(*w->game, input, action, control, before);
+                if (settled(*w)) found = Ledger::Delta::between(start, Ledger::recordOfGame());
+            }
+        }
+    }
+    std::printf("  measured %s/%s, then %s once it had settled: %s\n", state.name.c_str(), action.c_str(),
+                input.c_str(), found ? found->text().c_str() : "unknown: the game did not settle");
+    return known.emplace(key, found).first->second;
+}
+
 // (e) for what the variant changed: the action and its second input can give it.
 void checkChange(const Sweep::State& state, const VariantKey& key, const Ledger::Delta& seen,
                  std::vector<Invariants::Breach>& out) {
@@ -498,7 +526,12 @@ void checkChange(const Sweep::State& state, const VariantKey& key, const Ledger:
     // Nothing to compare with when a plain replay did not settle.
     if (!action || (!second.again && !other.empty() && !otherExpected)) return;
     second.other = otherExpected ? &*otherExpected : nullptr;
-    if (auto why = Ledger::unexplained(seen, *action, second, replyFault)) out.push_back({'e', *why});
+    auto why = Ledger::unexplained(seen, *action, second, replyFault);
+    if (why && !input.empty()) {
+        second.afterSettled = afterSettled(state, key.action, input);
+        why = Ledger::unexplained(seen, *action, second, replyFault);
+    }
+    if (why) out.push_back({'e', *why});
 }
 
 // Replays one variant from scratch and checks the invariants once it has settled.
