@@ -25,6 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Http.h"
+#include "platform/services/RewardedVideoView.h"
 #include "siege/SiegeContext.h"
 #include "siege/SiegeScr.h"
 #include "siege/game/ShootingContext.h"
@@ -327,6 +328,16 @@ bool entering() {
     return false;
 }
 
+// Whether a rewarded video still counts down to its reward: its countdown changes once a second
+// only, so the stage looks still in between, and the reward is still to come.
+bool videoPlaying(Stage& stage) {
+    bool playing = false;
+    walk(&stage, [&](DisplayObject* o) {
+        if (auto* v = dynamic_cast<RewardedVideoView*>(o); v && v->remainingSeconds() > 0) playing = true;
+    });
+    return playing;
+}
+
 }  // namespace
 
 bool settle(Game& game, const Options& options) {
@@ -338,7 +349,9 @@ bool settle(Game& game, const Options& options) {
         const std::string now = stageSignature(game);
         still = now == last ? still + 1 : 0;
         last = now;
-        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering()) return true;
+        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering() &&
+            !(options.untilVideoEnds && videoPlaying(game.app().engine().stage())))
+            return true;
         game.frames(1);
     }
     return false;

@@ -49,6 +49,9 @@ struct Options {
     Watch* watch = nullptr;     // what it saw between checks: (d), (f) and (g)
     // Error reports of failed requests are allowed: the server was made to fail on purpose.
     bool serverFaults = false;
+    // A rewarded video counting down is not settled: its reward is still to come. A state that is
+    // a moment of the video itself settles without waiting for its end.
+    bool untilVideoEnds = true;
 };
 
 // Lets the game settle (no request in flight, no change on the stage but what loops), at most
@@ -56,8 +59,8 @@ struct Options {
 std::vector<Breach> settleAndCheck(Game& game, const Options& options = {});
 
 // Whether the game has settled now: no request in flight or held, no tween waiting out its delay,
-// and what can be touched, what is written on the stage and how far its dimmers are faded the
-// same over the last half second of frames.
+// no rewarded video counting down (unless told not to wait for it), and what can be touched, what is written
+// on the stage and how far its dimmers are faded the same over the last half second of frames.
 bool settle(Game& game, const Options& options = {});
 
 // (a), (b) and (c) as the stage stands, and what the watch saw; no settling, no (e). The

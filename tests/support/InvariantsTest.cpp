@@ -2,14 +2,16 @@
 // frame clip that rests on one frame for longer than the check looks, as the banana targets do
 // between their blinks, or that runs on a slowed game clock, still advances; a curtain that
 // fades to black before the screen changes is a fade, not a dimmer left up, nor one whose content
-// comes at the end of a fade that shows nothing; the farm's help,
-// whose pieces fade in one after another from 0.6 s on, is judged once they have come. A playing
-// clip that nothing advances and a dimmer that stays are still found.
+// comes at the end of a fade or a pause that shows nothing; the farm's help, whose pieces fade in
+// one after another from 0.6 s on, is judged once they have come; a rewarded video, whose
+// countdown changes once a second, is waited out before its reward is judged. A playing clip
+// that nothing advances and a dimmer that stays are still found.
 
 #include "support/Invariants.h"
 
 #include <gtest/gtest.h>
 
+#include "data/user/UserDataController.h"
 #include "farming/screens/FarmingHelpView.h"
 #include "farming/screens/FarmingIntro.h"
 #include "farming/screens/FarmingScr.h"
@@ -135,6 +137,29 @@ TEST(InvariantsTest, TheFarmsHelpIsJudgedOnceItsPiecesHaveFadedIn) {
     // Checked the moment the help is built, its pieces all still to come.
     for (const auto& b : Invariants::settleAndCheck(game)) ADD_FAILURE() << b;
     EXPECT_GT(farm->helpView()->button()->alpha(), 0.99f);
+}
+
+TEST(InvariantsTest, ARewardedVideoIsWaitedOutBeforeItsRewardIsJudged) {
+    GameOptions options;
+    options.services.videoAds = true;
+    options.services.videoSeconds = 3;
+    Game game(options);
+    // A player known to the server; offline, each sync fails and says so.
+    game.expectError("syncUserData");
+    AppContext::singleton().userDataCtrl->setUserData({{"userId", 7}, {"userName", "Mira"}});
+    AppContext::singleton().userDataCtrl->setToken("a-token");
+    game.restart();
+    game.expectError("syncUserData");
+    UserDataController& user = *AppContext::singleton().userDataCtrl;
+    game.waitFor("freeVideo").tap("freeVideo").waitFor("Yes").tap("Yes").wait(0.5);
+    const int gems = user.getGems();
+
+    Invariants::Options atOnce;
+    atOnce.untilVideoEnds = false;
+    ASSERT_TRUE(Invariants::settle(game, atOnce));
+    EXPECT_EQ(user.getGems(), gems) << "told not to wait, it settles while the video still counts down";
+    ASSERT_TRUE(Invariants::settle(game));
+    EXPECT_EQ(user.getGems(), gems + 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "data/user/JournalContent.h"
 #include "data/user/UserDataController.h"
@@ -205,6 +206,126 @@ std::vector<std::string> check(devserver::DevServer& server, int userId) {
         checkBets(ledger, world.challenges(), game, userId, out);
     });
     return out;
+}
+
+Record recordOfGame() {
+    const UserDataModel& game = AppContext::singleton().userDataCtrl->userData();
+    Record r{{"bananas", game.bananas}, {"gems", game.gems}, {"farming-games", game.farmingGamesCount}};
+    for (std::size_t id = 0; id < game.projectileSupplyCount.size(); ++id)
+        r["shots#" + std::to_string(id)] = game.projectileSupplyCount[id];
+    for (const int id : game.unlockedProjectiles) r["weapon#" + std::to_string(id)] = 1;
+    for (std::size_t i = 0; i < game.campaignData.size(); ++i)
+        if (game.campaignData[i] && game.campaignData[i]->records.stars > 0)
+            r["stars#" + std::to_string(i + 1)] = static_cast<int>(game.campaignData[i]->records.stars);
+    return r;
+}
+
+namespace {
+// Values that say what is held rather than how much: given twice, they are given once.
+bool held(const std::string& name) { return name.starts_with("weapon#") || name.starts_with("stars#"); }
+}  // namespace
+
+Delta Delta::between(const Record& before, const Record& after) {
+    Delta d;
+    for (const auto& [name, value] : after) {
+        const auto was = before.find(name);
+        if (const int by = value - (was == before.end() ? 0 : was->second); by != 0) d.by[name] = by;
+    }
+    for (const auto& [name, value] : before)
+        if (!after.contains(name) && value != 0) d.by[name] = -value;
+    return d;
+}
+
+Delta Delta::plus(const Delta& other) const {
+    Delta d = *this;
+    for (const auto& [name, by] : other.by) {
+        int& mine = d.by[name];
+        mine = held(name) ? std::max(mine, by) : mine + by;
+        if (mine == 0) d.by.erase(name);
+    }
+    return d;
+}
+
+std::string Delta::text() const {
+    if (by.empty()) return "none";
+    std::string out;
+    for (const auto& [name, n] : by)
+        out += (out.empty() ? "" : " ") + name + (n > 0 ? "+" : "") + std::to_string(n);
+    return out;
+}
+
+std::optional<Delta> Delta::parse(const std::string& text) {
+    Delta d;
+    if (text == "none") return d;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        const auto sign = word.find_last_of("+-");
+        if (sign == std::string::npos || sign == 0 || sign + 1 == word.size()) return std::nullopt;
+        try {
+            std::size_t used = 0;
+            const int n = std::stoi(word.substr(sign), &used);
+            if (used != word.size() - sign || n == 0) return std::nullopt;
+            d.by[word.substr(0, sign)] = n;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    if (d.by.empty()) return std::nullopt;
+    return d;
+}
+
+std::string Expected::text() const {
+    return "gives " + answered.text() + "; unanswered " + unanswered.text() + "; twice " + twice.text();
+}
+
+std::optional<Expected> Expected::parse(const std::string& text) {
+    const std::string parts[] = {"gives ", "; unanswered ", "; twice "};
+    std::size_t at[3];
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        at[i] = text.find(parts[i], from);
+        if (at[i] == std::string::npos) return std::nullopt;
+        from = at[i] + parts[i].size();
+    }
+    if (at[0] != 0) return std::nullopt;
+    const auto piece = [&](int i) {
+        const std::size_t begin = at[i] + parts[i].size();
+        return text.substr(begin, (i < 2 ? at[i + 1] : text.size()) - begin);
+    };
+    const auto answered = Delta::parse(piece(0)), unanswered = Delta::parse(piece(1)),
+               twice = Delta::parse(piece(2));
+    if (!answered || !unanswered || !twice) return std::nullopt;
+    return Expected{*answered, *unanswered, *twice};
+}
+
+std::optional<std::string> unexplained(const Delta& seen, const Expected& action, const Second& second,
+                                       bool replyFault) {
+    // The action happened with its replies or without them; unless its reply was made to
+    // suffer, it may not have happened at all (refused, cancelled by the second input).
+    std::vector<Delta> made = {action.answered, action.unanswered};
+    if (!replyFault) made.push_back({});
+    std::vector<Delta> added = {{}};
+    if (second.again) {
+        // Only a control that did more the second time can be used twice.
+        if (action.twice != action.answered) added.insert(added.end(), {action.answered, action.unanswered});
+        if (seen == action.twice) return std::nullopt;
+    } else if (second.other) {
+        added.insert(added.end(), {second.other->answered, second.other->unanswered});
+    }
+    for (const Delta& a : made)
+        for (const Delta& b : added)
+            if (a.plus(b) == seen) return std::nullopt;
+    if (second.afterSettled == seen) return std::nullopt;
+    std::string why = "the player's record moved by " + seen.text() + ", and the action gives " +
+                      action.answered.text() + " (" + action.unanswered.text() + " with no reply, " +
+                      action.twice.text() + " given twice)";
+    if (second.other)
+        why += ", the second input alone " + second.other->answered.text() + " (" +
+               second.other->unanswered.text() + " with no reply)";
+    if (second.afterSettled)
+        why += ", both, the second once the first had settled, " + second.afterSettled->text();
+    if (replyFault) why += "; its reply was made to suffer, so what the game pays on its own must stand";
+    return why;
 }
 
 }  // namespace Ledger

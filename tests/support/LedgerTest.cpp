@@ -3,6 +3,10 @@
 // taken twice because its reply was lost: sent again by an older game that named no batch, or
 // to a server that reads no "syncId"; and it takes a batch that the server applied, whose reply
 // was lost, for applied while the batch waits in the journal to go again.
+//
+// The judgement of what an action changed against what its plain replays changed: a reward lost
+// under a late reply or paid twice is caught, and what a refusal, a cancel or a control used
+// twice or after a stepper that sets its amount may change is not.
 
 #include "support/Ledger.h"
 
@@ -183,6 +187,67 @@ TEST_F(LedgerTest, ABatchTakenWhoseReplyWasLostAgreesWhileItWaitsToGoAgainAndOnc
     ASSERT_TRUE(syncNow());
     EXPECT_TRUE(ctx().userDataCtrl->unsynchedUserData().empty());
     EXPECT_EQ(Ledger::check(online.server, me), std::vector<std::string>{}) << "and applied it once";
+}
+
+Ledger::Delta delta(const std::string& text) {
+    const auto d = Ledger::Delta::parse(text);
+    EXPECT_TRUE(d) << text;
+    return d.value_or(Ledger::Delta{});
+}
+
+TEST(LedgerChange, CatchesARewardLostUnderAFaultOrPaidTwiceAndAllowsARefusalOrAPurchaseMadeTwice) {
+    // A reward the game pays itself, by a control that works once.
+    const Ledger::Expected reward{delta("gems+5"), delta("gems+5"), delta("gems+5")};
+    // A purchase the server makes, by a control that buys again.
+    const Ledger::Expected purchase{delta("bananas-300 shots#2+5"), delta("none"),
+                                    delta("bananas-600 shots#2+10")};
+    const Ledger::Expected nothing{delta("none"), delta("none"), delta("none")};
+    struct Case {
+        const char* name;
+        const Ledger::Expected& action;
+        Ledger::Second second;
+        bool replyFault;
+        Ledger::Delta seen;
+        bool explained;
+    };
+    const Ledger::Delta none, paid = delta("gems+5"), two = delta("bananas-600 shots#2+10");
+    const Case cases[] = {
+        {"the reward", reward, {}, false, paid, true},
+        {"the reward cancelled before it was paid", reward, {}, false, none, true},
+        {"the reward lost under a late reply", reward, {}, true, none, false},
+        {"the reward paid twice", reward, {.again = true}, false, delta("gems+10"), false},
+        {"the reward and another's", nothing, {.other = &reward}, false, paid, true},
+        {"the purchase refused", purchase, {}, true, none, true},
+        {"bought again by a second tap", purchase, {.again = true}, false, two, true},
+        {"bought, its reply lost, bought again", purchase, {.again = true}, true, two, true},
+        {"the purchase's shots without its price", purchase, {}, false, delta("shots#2+5"), false},
+        {"bought twice by the back key", purchase, {.other = &nothing}, false, two, false},
+        // A stepper sets the amount that the buy button then buys.
+        {"raised, then bought, judged alone", nothing, {.other = &purchase}, false, two, false},
+        {"raised, then bought", nothing, {.other = &purchase, .afterSettled = two}, false, two, true},
+    };
+    for (const Case& c : cases) {
+        const auto why = Ledger::unexplained(c.seen, c.action, c.second, c.replyFault);
+        EXPECT_EQ(!why, c.explained) << c.name << ": " << why.value_or("explained");
+    }
+    EXPECT_EQ(Ledger::unexplained(delta("none"), reward, {}, true),
+              "the player's record moved by none, and the action gives gems+5 (gems+5 with no reply, gems+5 "
+              "given twice); its reply was made to suffer, so what the game pays on its own must stand");
+}
+
+TEST(LedgerChange, ChangesAddUpAndReadBackFromTheirText) {
+    EXPECT_EQ(delta("gems+5 stars#3+2 weapon#4+1").plus(delta("gems+5 stars#3+3 weapon#4+1")).text(),
+              "gems+10 stars#3+3 weapon#4+1")
+        << "a weapon unlocked twice or a level won twice is held once";
+    EXPECT_EQ(delta("bananas-300 shots#2+5").plus(delta("bananas+300")).text(), "shots#2+5");
+    EXPECT_EQ(Ledger::Delta::between({{"gems", 60}, {"weapon#3", 1}}, {{"gems", 65}, {"shots#2", 5}}).text(),
+              "gems+5 shots#2+5 weapon#3-1");
+    const Ledger::Expected e{delta("bananas-300 shots#2+5"), delta("none"), delta("bananas-600 shots#2+10")};
+    EXPECT_EQ(e.text(), "gives bananas-300 shots#2+5; unanswered none; twice bananas-600 shots#2+10");
+    EXPECT_EQ(Ledger::Expected::parse(e.text()), e);
+    for (const char* bad : {"", "gems", "gems+", "+5", "gems+5x", "gems+0"})
+        EXPECT_FALSE(Ledger::Delta::parse(bad)) << bad;
+    EXPECT_FALSE(Ledger::Expected::parse("gives none; twice none"));
 }
 
 }  // namespace

@@ -10,8 +10,18 @@
 //     state/action/moment/second-input      map@new/level1/0.2s/back
 //     state/action/reply1/fault             login@online/loginBtn/reply1/drop
 //
-// --plan writes (or with --shard reads) the variants' keys, one a line, so that the shards of a
-// parallel run share one plan; --only replays one variant and says what it saw.
+// Each action is first replayed plainly, with no second input and every reply answered at once,
+// again with the server out of reach, and once more given twice: what these change in the
+// player's record is what its variants may change (one of them, or nothing), and (e) breaks
+// when a variant's record moved otherwise.
+//
+// --plan writes (or with --shard reads) the variants' keys, one a line, and after "expect" and a
+// tab what each action changes, so that the shards of a parallel run share one plan:
+//
+//     expect<TAB>mainmenu.video@advanced.online/~back<TAB>gives gems+5; unanswered gems+5; twice gems+5
+//
+// --only replays one variant and says what it saw, with the plan's expectations when given one
+// and else after replaying its actions plainly first.
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +53,7 @@
 #include "siege/slingshot/SlingshotStrings.h"
 #include "support/Headless.h"
 #include "support/Invariants.h"
+#include "support/Ledger.h"
 #include "sweep/States.h"
 #include "ui/screen/ScreenController.h"
 
@@ -78,6 +89,12 @@ struct Phases {
 Phases& phases() {
     static Phases p;
     return p;
+}
+
+// With --only: the variant says what it saw.
+bool& telling() {
+    static bool tell = false;
+    return tell;
 }
 
 // With --only: where the picture of the stage goes once the variant is checked.
@@ -331,6 +348,8 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     phases().reach += phases().lap();
     Invariants::Options settleOptions;
     settleOptions.server = &w->server->server;
+    // A state may be a moment of a rewarded video: it is reached while the video still plays.
+    settleOptions.untilVideoEnds = false;
     Invariants::settle(*w->game, settleOptions);
     phases().settle += phases().lap();
     watchOwner = std::make_unique<Invariants::Watch>(*w->game);
@@ -362,6 +381,159 @@ void pumpFor(Game& game, devserver::DevServer& server, double seconds) {
         game, [] { return false; }, seconds - Game::FRAME / 2, &server);
 }
 
+// What the plain replay of an action found: the requests it made, and what it changed; none
+// when the game did not settle after it, so that nothing is known to compare with.
+struct Reference {
+    bool found = false;
+    std::size_t requests = 0;
+    std::optional<Ledger::Expected> expected;
+};
+
+bool settled(Sweep::World& w) {
+    Invariants::Options o;
+    o.server = &w.server->server;
+    return Invariants::settle(*w.game, o);
+}
+
+// Replays the action from the state with no second input: its replies answered at once, then
+// the action again once that has settled; and, when it asks the server for anything, once more
+// from the state with every request failing on its way, as with no connection.
+Reference reference(const Sweep::State& state, const std::string& action) {
+    Reference ref;
+    Invariants::Watch* watch = nullptr;
+    std::unique_ptr<Invariants::Watch> watchOwner;
+    auto w = reach(state, &watch, watchOwner);
+    if (!w) return ref;
+    watch = nullptr;
+    devserver::DevServer& server = w->server->server;
+    const std::vector<Control> before = controls(*w->game);
+    const Ledger::Record start = Ledger::recordOfGame();
+    const std::size_t seen = server.requests().size();
+    std::optional<Control> control;
+    if (!act(*w->game, action, control)) return ref;
+    ref.found = true;
+    pumpFor(*w->game, server, 3);
+    ref.requests = server.requests().size() - seen;
+    if (!settled(*w)) return ref;
+    Ledger::Expected e;
+    e.answered = Ledger::Delta::between(start, Ledger::recordOfGame());
+    secondInput(*w->game, "again", action, control, before);
+    if (!settled(*w)) return ref;
+    e.twice = Ledger::Delta::between(start, Ledger::recordOfGame());
+    e.unanswered = e.answered;
+    w.reset();
+    if (state.online && ref.requests > 0) {
+        auto out = reach(state, &watch, watchOwner);
+        if (!out) return ref;
+        watch = nullptr;
+        const Ledger::Record from = Ledger::recordOfGame();
+        out->server->server.inject(Fault::drop, 10000);
+        if (!act(*out->game, action, control) || !settled(*out)) return ref;
+        e.unanswered = Ledger::Delta::between(from, Ledger::recordOfGame());
+        out->server->server.clearFaults();
+    }
+    ref.expected = e;
+    return ref;
+}
+
+// What each action changes on its plain replay, by "state/action": from the plan, or measured
+// when a variant needs it.
+std::map<std::string, std::optional<Ledger::Expected>>& expectations() {
+    static std::map<std::string, std::optional<Ledger::Expected>> known;
+    return known;
+}
+
+constexpr std::string_view EXPECT = "expect\t";
+
+std::string expectLine(const std::string& stateAction, const std::optional<Ledger::Expected>& e) {
+    return std::string(EXPECT) + stateAction + "\t" +
+           (e ? e->text() : "unknown: the game did not settle after the plain replay");
+}
+
+// Reads a line of the plan that says what an action changes; false when it is not one.
+bool readExpectLine(const std::string& line) {
+    if (!line.starts_with(EXPECT)) return false;
+    const std::string rest = line.substr(EXPECT.size());
+    const auto tab = rest.find('\t');
+    if (tab == std::string::npos) {
+        sweepFaults().push_back("not an expectation: " + line);
+        return true;
+    }
+    const std::string what = rest.substr(tab + 1);
+    auto e = Ledger::Expected::parse(what);
+    if (!e && !what.starts_with("unknown")) sweepFaults().push_back("not an expectation: " + line);
+    expectations()[rest.substr(0, tab)] = e;
+    return true;
+}
+
+const std::optional<Ledger::Expected>& expectationOf(const Sweep::State& state, const std::string& action) {
+    const std::string key = state.name + "/" + action;
+    auto it = expectations().find(key);
+    if (it == expectations().end()) {
+        const Reference ref = reference(state, action);
+        it = expectations().emplace(key, ref.expected).first;
+        std::printf("  measured %s\n", expectLine(key, ref.expected).c_str());
+    }
+    return it->second;
+}
+
+// What the action and then the second input, once the action has settled, change together;
+// none when the game does not settle. Measured once a process, when a variant needs it.
+const std::optional<Ledger::Delta>& afterSettled(const Sweep::State& state, const std::string& action,
+                                                 const std::string& input) {
+    static std::map<std::string, std::optional<Ledger::Delta>> known;
+    const std::string key = state.name + "/" + action + "/" + input;
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<Ledger::Delta> found;
+    Invariants::Watch* watch = nullptr;
+    std::unique_ptr<Invariants::Watch> watchOwner;
+    if (auto w = reach(state, &watch, watchOwner)) {
+        watch = nullptr;
+        const std::vector<Control> before = controls(*w->game);
+        const Ledger::Record start = Ledger::recordOfGame();
+        std::optional<Control> control;
+        if (act(*w->game, action, control)) {
+            pumpFor(*w->game, w->server->server, 3);
+            if (settled(*w)) {
+                secondInput(*w->game, input, action, control, before);
+                if (settled(*w)) found = Ledger::Delta::between(start, Ledger::recordOfGame());
+            }
+        }
+    }
+    std::printf("  measured %s/%s, then %s once it had settled: %s\n", state.name.c_str(), action.c_str(),
+                input.c_str(), found ? found->text().c_str() : "unknown: the game did not settle");
+    return known.emplace(key, found).first->second;
+}
+
+// (e) for what the variant changed: the action and its second input can give it.
+void checkChange(const Sweep::State& state, const VariantKey& key, const Ledger::Delta& seen,
+                 std::vector<Invariants::Breach>& out) {
+    const bool replyFault = key.moment.starts_with("reply");
+    std::string input = key.input;
+    if (replyFault) {
+        const auto plus = input.find('+');
+        input = plus == std::string::npos ? "" : input.substr(plus + 1, input.find('@') - plus - 1);
+    }
+    std::string other;
+    if (input == "back") other = "~back";
+    if (input.starts_with("other:")) other = input.substr(6);
+    Ledger::Second second;
+    second.again = input == "again" || input == "spot" || other == key.action;
+    const auto& action = expectationOf(state, key.action);
+    std::optional<Ledger::Expected> otherExpected;
+    if (!second.again && !other.empty()) otherExpected = expectationOf(state, other);
+    if (telling()) std::printf("  the player's record moved by %s\n", seen.text().c_str());
+    // Nothing to compare with when a plain replay did not settle.
+    if (!action || (!second.again && !other.empty() && !otherExpected)) return;
+    second.other = otherExpected ? &*otherExpected : nullptr;
+    auto why = Ledger::unexplained(seen, *action, second, replyFault);
+    if (why && !input.empty()) {
+        second.afterSettled = afterSettled(state, key.action, input);
+        why = Ledger::unexplained(seen, *action, second, replyFault);
+    }
+    if (why) out.push_back({'e', *why});
+}
+
 // Replays one variant from scratch and checks the invariants once it has settled.
 Outcome run(const VariantKey& key) {
     Outcome outcome;
@@ -377,6 +549,7 @@ Outcome run(const VariantKey& key) {
     Game& game = *w->game;
     devserver::DevServer& server = w->server->server;
     const std::vector<Control> before = controls(game);
+    const Ledger::Record start = Ledger::recordOfGame();
     std::optional<Control> control;
     bool serverFaults = false;
 
@@ -460,13 +633,16 @@ Outcome run(const VariantKey& key) {
     if (!picturePath().empty()) game.savePicture(picturePath());
     outcome.ran = true;
     watch = nullptr;
+    const Ledger::Delta seen = Ledger::Delta::between(start, Ledger::recordOfGame());
+    w.reset();
+    checkChange(*state, key, seen, outcome.breaches);
     phases().check += phases().lap();
     return outcome;
 }
 
-// The variants of one state: discovered by reaching it once and trying each action with no
-// second input, to see the requests it makes.
-std::vector<std::string> plan(const Sweep::State& state) {
+// The variants of one state: discovered by reaching it once and replaying each action with no
+// second input, to see the requests it makes and what it changes (in expects).
+std::vector<std::string> plan(const Sweep::State& state, std::vector<std::string>& expects) {
     std::vector<std::string> keys;
     Invariants::Watch* watch = nullptr;
     std::unique_ptr<Invariants::Watch> watchOwner;
@@ -485,19 +661,11 @@ std::vector<std::string> plan(const Sweep::State& state) {
         for (const std::string& moment : MOMENTS)
             for (const std::string& input : inputs)
                 keys.push_back(VariantKey{state.name, action, moment, input}.text());
-        if (!state.online) continue;
-        // The requests the action makes: one plain replay counts them.
-        Invariants::Watch* probeWatch = nullptr;
-        std::unique_ptr<Invariants::Watch> probeOwner;
-        auto probe = reach(state, &probeWatch, probeOwner);
-        if (!probe) continue;
-        devserver::DevServer& server = probe->server->server;
-        const std::size_t seen = server.requests().size();
-        std::optional<Control> control;
-        if (!act(*probe->game, action, control)) continue;
-        pumpFor(*probe->game, server, 3);
-        const std::size_t made = server.requests().size() - seen;
-        probeWatch = nullptr;
+        // The plain replay: what the action changes, and the requests it makes.
+        const Reference ref = reference(state, action);
+        expects.push_back(expectLine(state.name + "/" + action, ref.expected));
+        if (!state.online || !ref.found) continue;
+        const std::size_t made = ref.requests;
         for (std::size_t n = 1; n <= std::min<std::size_t>(made, 2); ++n) {
             for (const std::string& fault : REPLY_FAULTS) {
                 if (fault == "swapped" && n + 1 > made) continue;
@@ -564,26 +732,32 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> keys;
     std::set<std::string> statesSeen;
-    if (!only.empty()) {
-        keys.push_back(only);
-    } else if (!planFile.empty() && !list && std::ifstream(planFile)) {
+    const bool planned = !planFile.empty() && !list && std::ifstream(planFile);
+    if (planned) {
         std::ifstream in(planFile);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty()) keys.push_back(line);
-    } else {
+            if (!line.empty() && !readExpectLine(line) && only.empty()) keys.push_back(line);
+    }
+    if (!only.empty()) {
+        keys.push_back(only);
+        telling() = true;
+    } else if (!planned) {
         // Planning: the states are shared out among the shards.
+        std::vector<std::string> expects;
         int index = 0;
         for (const Sweep::State& s : Sweep::states()) {
             if (!statesFilter.empty() && s.name.find(statesFilter) == std::string::npos) continue;
             if (index++ % shards != shard) continue;
-            const auto found = plan(s);
+            const auto found = plan(s, expects);
             std::printf("state %s: %zu variants\n", s.name.c_str(), found.size());
             std::fflush(stdout);
             keys.insert(keys.end(), found.begin(), found.end());
         }
         std::ofstream out(planFile.empty() ? "/dev/stdout" : planFile, std::ios::app);
-        if (!planFile.empty() || list)
+        if (!planFile.empty() || list) {
             for (const std::string& k : keys) out << k << "\n";
+            for (const std::string& e : expects) out << e << "\n";
+        }
         for (const std::string& f : sweepFaults()) std::printf("SWEEP FAULT: %s\n", f.c_str());
         std::printf("planned %zu variants in %.0f s\n", keys.size(),
                     std::chrono::duration<double>(Clk::now() - started).count());
