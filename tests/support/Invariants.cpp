@@ -309,22 +309,52 @@ bool serverErrorReport(const std::string& message) {
 
 namespace {
 
-// Whether a tween that plays to an end has not reached it on a clock that runs: an entry under
-// way whose later parts have not shown yet, as a help page fading in piece by piece, or a fade of
-// what is already transparent that carries the next step. The stage looks still meanwhile. What
-// waits on a paused game's clock waits for the game.
-bool entering() {
-    if (ctx().uiJuggler && ctx().uiJuggler->unfinished()) return true;
+// The tweens and calls on the clocks that run which have an end and have not reached it: an
+// entry under way whose later parts have not shown yet, as a help page fading in piece by
+// piece, a fade of what is already transparent that carries the next step, or a pause before
+// it. The stage looks still meanwhile. What waits on a paused game's clock waits for the game.
+std::set<std::uint64_t> unfinished() {
+    std::set<std::uint64_t> out;
+    const auto add = [&out](const Juggler& j) {
+        for (const std::uint64_t a : j.unfinished()) out.insert(a);
+    };
+    if (ctx().uiJuggler) add(*ctx().uiJuggler);
     BaseScr* screen = ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr;
     if (auto* siege = dynamic_cast<SiegeScr*>(screen);
         siege && siege->context() && siege->context()->initialized()) {
         SiegeContext& c = *siege->context();
-        if (c.uiJuggler().unfinished() || (!c.paused() && c.juggler().unfinished())) return true;
+        add(c.uiJuggler());
+        if (!c.paused()) add(c.juggler());
     }
     if (auto* farm = dynamic_cast<FarmingScr*>(screen); farm && farm->farmingContext()) {
         const FarmingContext& c = *farm->farmingContext();
-        if (!c.paused() && c.juggler().unfinished()) return true;
+        if (!c.paused()) add(c.juggler());
     }
+    return out;
+}
+
+// Whether a tween still waits out its delay on a clock that runs: the later parts of an entry,
+// still to show.
+bool entering() {
+    if (ctx().uiJuggler && ctx().uiJuggler->waiting()) return true;
+    BaseScr* screen = ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr;
+    if (auto* siege = dynamic_cast<SiegeScr*>(screen);
+        siege && siege->context() && siege->context()->initialized()) {
+        SiegeContext& c = *siege->context();
+        if (c.uiJuggler().waiting() || (!c.paused() && c.juggler().waiting())) return true;
+    }
+    if (auto* farm = dynamic_cast<FarmingScr*>(screen); farm && farm->farmingContext()) {
+        const FarmingContext& c = *farm->farmingContext();
+        if (!c.paused() && c.juggler().waiting()) return true;
+    }
+    return false;
+}
+
+// Whether any of those is still under way.
+bool anyUnfinished(const std::set<std::uint64_t>& these) {
+    if (these.empty()) return false;
+    for (const std::uint64_t a : unfinished())
+        if (these.count(a)) return true;
     return false;
 }
 
@@ -344,12 +374,17 @@ bool settle(Game& game, const Options& options) {
     constexpr int STILL_FRAMES = 30;
     std::string last;
     int still = 0;
+    // What had an end to reach when the stage last changed: the game has settled once all of it
+    // has ended. What starts later is not waited for, so that a loop made of one tween after
+    // another, as a pulse, counts as a loop.
+    std::set<std::uint64_t> pending;
     for (double t = 0; t < options.settleSeconds; t += Game::FRAME) {
         letRepliesCome(options);
         const std::string now = stageSignature(game);
         still = now == last ? still + 1 : 0;
         last = now;
-        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering() &&
+        if (still == 0) pending = unfinished();
+        if (still >= STILL_FRAMES && !requestsUnderWay(options) && !entering() && !anyUnfinished(pending) &&
             !(options.untilVideoEnds && videoPlaying(game.app().engine().stage())))
             return true;
         game.frames(1);

@@ -37,8 +37,10 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "farming/FarmingContext.h"
 #include "farming/FarmingGame.h"
 #include "farming/objects/FarmObject.h"
+#include "farming/screens/FarmingEndGameView.h"
 #include "farming/screens/FarmingScr.h"
 #include "global/AppContext.h"
 #include "platform/display/AssetManager.h"
@@ -166,6 +168,27 @@ SiegeScr* siegeGame() {
 FarmingScr* farmGame() {
     auto* f = dynamic_cast<FarmingScr*>(ctx().scrCtrl->activeScreen());
     return f && f->game() && f->game()->gameRunning() ? f : nullptr;
+}
+
+// The bananas that farming games paid as their scores, counted as each end view comes: how much
+// a game scores is the player's play, not a result an action gives, so the record that (e)
+// compares leaves them out.
+int& farmScoresPaid() {
+    static int paid = 0;
+    return paid;
+}
+void watchFarmScores() {
+    static const FarmingEndGameView* last = nullptr;
+    auto* farm = dynamic_cast<FarmingScr*>(ctx().scrCtrl ? ctx().scrCtrl->activeScreen() : nullptr);
+    const FarmingEndGameView* view = farm ? farm->endView() : nullptr;
+    if (view && view != last && farm->farmingContext())
+        farmScoresPaid() += farm->farmingContext()->scoresCurrentGame;
+    last = view;
+}
+Ledger::Record record() {
+    Ledger::Record r = Ledger::recordOfGame();
+    r["bananas"] -= farmScoresPaid();
+    return r;
 }
 
 // The gestures a state offers beyond its controls.
@@ -332,6 +355,7 @@ std::unique_ptr<Sweep::World> reach(const Sweep::State& state, Invariants::Watch
     o.services.videoAds = state.services.videoAds;
     o.services.videoSeconds = state.services.videoSeconds;
     o.beforeFrame = [watch] {
+        watchFarmScores();
         if (*watch) (*watch)->frame();
     };
     phases().lap();
@@ -407,7 +431,7 @@ Reference reference(const Sweep::State& state, const std::string& action) {
     watch = nullptr;
     devserver::DevServer& server = w->server->server;
     const std::vector<Control> before = controls(*w->game);
-    const Ledger::Record start = Ledger::recordOfGame();
+    const Ledger::Record start = record();
     const std::size_t seen = server.requests().size();
     std::optional<Control> control;
     if (!act(*w->game, action, control)) return ref;
@@ -416,20 +440,20 @@ Reference reference(const Sweep::State& state, const std::string& action) {
     ref.requests = server.requests().size() - seen;
     if (!settled(*w)) return ref;
     Ledger::Expected e;
-    e.answered = Ledger::Delta::between(start, Ledger::recordOfGame());
+    e.answered = Ledger::Delta::between(start, record());
     secondInput(*w->game, "again", action, control, before);
     if (!settled(*w)) return ref;
-    e.twice = Ledger::Delta::between(start, Ledger::recordOfGame());
+    e.twice = Ledger::Delta::between(start, record());
     e.unanswered = e.answered;
     w.reset();
     if (state.online && ref.requests > 0) {
         auto out = reach(state, &watch, watchOwner);
         if (!out) return ref;
         watch = nullptr;
-        const Ledger::Record from = Ledger::recordOfGame();
+        const Ledger::Record from = record();
         out->server->server.inject(Fault::drop, 10000);
         if (!act(*out->game, action, control) || !settled(*out)) return ref;
-        e.unanswered = Ledger::Delta::between(from, Ledger::recordOfGame());
+        e.unanswered = Ledger::Delta::between(from, record());
         out->server->server.clearFaults();
     }
     ref.expected = e;
@@ -490,13 +514,13 @@ const std::optional<Ledger::Delta>& afterSettled(const Sweep::State& state, cons
     if (auto w = reach(state, &watch, watchOwner)) {
         watch = nullptr;
         const std::vector<Control> before = controls(*w->game);
-        const Ledger::Record start = Ledger::recordOfGame();
+        const Ledger::Record start = record();
         std::optional<Control> control;
         if (act(*w->game, action, control)) {
             pumpFor(*w->game, w->server->server, 3);
             if (settled(*w)) {
                 secondInput(*w->game, input, action, control, before);
-                if (settled(*w)) found = Ledger::Delta::between(start, Ledger::recordOfGame());
+                if (settled(*w)) found = Ledger::Delta::between(start, record());
             }
         }
     }
@@ -549,7 +573,7 @@ Outcome run(const VariantKey& key) {
     Game& game = *w->game;
     devserver::DevServer& server = w->server->server;
     const std::vector<Control> before = controls(game);
-    const Ledger::Record start = Ledger::recordOfGame();
+    const Ledger::Record start = record();
     std::optional<Control> control;
     bool serverFaults = false;
 
@@ -633,7 +657,7 @@ Outcome run(const VariantKey& key) {
     if (!picturePath().empty()) game.savePicture(picturePath());
     outcome.ran = true;
     watch = nullptr;
-    const Ledger::Delta seen = Ledger::Delta::between(start, Ledger::recordOfGame());
+    const Ledger::Delta seen = Ledger::Delta::between(start, record());
     w.reset();
     checkChange(*state, key, seen, outcome.breaches);
     phases().check += phases().lap();

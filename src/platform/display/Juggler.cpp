@@ -1,6 +1,7 @@
 #include "platform/display/Juggler.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/display/DisplayObject.h"
 
@@ -76,11 +77,25 @@ bool Juggler::containsTweens(const void* target) const {
     });
 }
 
-bool Juggler::unfinished() const {
+bool Juggler::waiting() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.object && e.owner.alive() &&
-               ((e.tween && e.tween->unfinished()) || (e.call && e.call->unfinished()));
+        return e.object && e.tween && e.tween->waiting() && e.owner.alive();
     });
+}
+
+std::uint64_t Juggler::nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+std::vector<std::uint64_t> Juggler::unfinished() const {
+    std::vector<std::uint64_t> out;
+    for (const Entry& e : entries_) {
+        if (e.object && e.owner.alive() &&
+            ((e.tween && e.tween->unfinished()) || (e.call && e.call->unfinished())))
+            out.push_back(e.serial);
+    }
+    return out;
 }
 
 void Juggler::purge() {

@@ -2,6 +2,7 @@
 // Advances tweens, delayed calls and frame animations by a time step. Anything it runs is
 // bound to an owner and dropped unrun once the owner has ended; purge() drops everything.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,11 +48,15 @@ public:
 
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
-    // Whether a tween here that plays to an end has not reached it, or a call that runs a given
-    // number of times has still to run: something is still to move or to follow, though nothing
-    // may seem to move yet, such as the later parts of an entry, a fade of something already
-    // transparent, or a pause before the next step.
-    bool unfinished() const;
+    // The tweens here that play to an end and have not reached it, and the calls that run a
+    // given number of times and have still to run: something is still to move or to follow,
+    // though nothing may seem to move yet, such as the later parts of an entry, a fade of
+    // something already transparent, or a pause before the next step.
+    // Each is known by a number of its own, which no later one takes.
+    std::vector<std::uint64_t> unfinished() const;
+    // Whether a tween here still waits out its delay: something is about to move that does not
+    // move yet.
+    bool waiting() const;
     void purge();
 
     void advanceTime(double seconds) override;
@@ -65,7 +70,9 @@ private:
         Guard owner;
         Tween* tween;  // when the entry is a tween
         DelayedCall* call;
+        std::uint64_t serial = nextSerial();  // one of its own, in every juggler
     };
+    static std::uint64_t nextSerial();
     std::vector<Entry> entries_;
     double elapsed_ = 0;
     int advancing_ = 0;

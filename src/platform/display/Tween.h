@@ -77,6 +77,8 @@ public:
 
     void advanceTime(double seconds) override;
     bool isComplete() const { return complete_; }
+    // Whether it plays to an end and has not begun yet: its delay is still running.
+    bool waiting() const { return !complete_ && repeatCount_ != 0 && currentTime_ < 0; }
     // Whether it plays to an end and has not reached it yet, in its delay or under way.
     bool unfinished() const { return !complete_ && repeatCount_ != 0; }
     bool alive() const { return owner_.alive(); }
