@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "data/model/LevelFiles.h"
 #include "data/user/UserDataController.h"
 #include "engine/help/Help.h"
 #include "farming/FarmingGame.h"
@@ -17,6 +18,7 @@
 #include "journeys/SiegeVisit.h"
 #include "platform/host/Bitmap.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Files.h"
 #include "platform/host/Http.h"
 #include "screens/multiplayer/ChallengeViewReport.h"
 #include "siege/SiegeContext.h"
@@ -61,8 +63,13 @@ void addRivals(World& w) {
     const int other = server.addPlayer(OTHER_RIVAL, 3000);
     server.addPrivateChallenge(rival, w.userId, CHALLENGE_BET);
     server.addPublicGame(rival, PUBLIC_BET);
-    server.addFinishedChallenge(w.userId, other, CHALLENGE_BET, OnlineWorld::result(2, 28000),
-                                OnlineWorld::result(3, 35500));
+    const int sent = server.addFinishedChallenge(
+        w.userId, other, CHALLENGE_BET, OnlineWorld::result(2, 28000), OnlineWorld::result(3, 35500));
+    // The player sent it from this device, which keeps the level's preview until the challenge
+    // has been seen.
+    const auto jpeg = picture.encodeJpeg(80);
+    Files::save(LevelFiles::getChallengePreviewFile(sent),
+                std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
 }
 
 // Waits until that shows; false when it never does.
