@@ -19,13 +19,18 @@ void logIn(Game& game) {
     game.restart();
 }
 
+// A game whose rewarded video plays for that long.
+GameOptions withVideo(double seconds) {
+    GameOptions options;
+    options.services.videoAds = true;
+    options.services.videoSeconds = seconds;
+    return options;
+}
+
 }  // namespace
 
 TEST(MainMenuVideo, AWatchedVideoPaysItsGemsAlsoWhenTheMenuWasLeftMeanwhile) {
-    GameOptions options;
-    options.services.videoAds = true;
-    options.services.videoSeconds = 2;
-    Game game(options);
+    Game game(withVideo(2));
     logIn(game);
     game.waitFor("freeVideo");
     const int gems = AppContext::singleton().userDataCtrl->getGems();
@@ -38,10 +43,7 @@ TEST(MainMenuVideo, AWatchedVideoPaysItsGemsAlsoWhenTheMenuWasLeftMeanwhile) {
 }
 
 TEST(MainMenuVideo, TheVideoWritesItsTextsInTheGamesFont) {
-    GameOptions options;
-    options.services.videoAds = true;
-    options.services.videoSeconds = 4;
-    Game game(options);
+    Game game(withVideo(4));
     logIn(game);
     game.waitFor("freeVideo").tap("freeVideo").waitFor("Yes").tap("Yes").wait(1.5);
     ASSERT_TRUE(game.find("close video"));

@@ -7,7 +7,6 @@
 #include "data/model/LevelFiles.h"
 #include "data/model/MapData.h"
 #include "journeys/MultiplayerJourney.h"
-#include "platform/host/Bitmap.h"
 #include "platform/host/Files.h"
 #include "screens/multiplayer/ChallengeViewReport.h"
 #include "ui/screen/InterscreenData.h"
@@ -28,15 +27,7 @@ protected:
     void prepareRebuiltLevel() {
         const auto preview = inStorage(LevelFiles::getMyRebuildPreviewFile(LEVEL));
         std::filesystem::create_directories(preview.parent_path());
-        // A small picture of sky over grass.
-        Bitmap picture(48, 32);
-        for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) {
-                std::uint8_t* p = picture.at(x, y);
-                const bool sky = y < 20;
-                p[0] = sky ? 120 : 90, p[1] = sky ? 190 : 170, p[2] = sky ? 240 : 60, p[3] = 255;
-            }
-        const std::vector<std::uint8_t> png = picture.encodePng();
+        const std::vector<std::uint8_t> png = OnlineWorld::skyOverGrass().encodePng();
         std::ofstream(preview, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         ctx().interscreenData->currentChallengeOutgoing.setMapData(

@@ -22,6 +22,7 @@
 #include "global/AppContext.h"
 #include "platform/controls/Control.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Bitmap.h"
 #include "support/Game.h"
 
 class OnlineWorld {
@@ -88,39 +89,31 @@ public:
     // made ageMs ago.
     int addPrivateChallenge(int senderId, int receiverId, int bet,
                             nlohmann::json senderResult = result(2, 30000), std::int64_t ageMs = 0) {
-        devserver::DevChallenge c;
-        c.bet = bet;
-        c.senderId = senderId;
-        c.receiverId = receiverId;
-        c.mapData = level(5);
-        c.levelNum = 5;
-        c.senderResult = std::move(senderResult);
-        return server.withWorld([&](devserver::DevWorld& w) {
+        devserver::DevChallenge c = privateChallenge(senderId, receiverId, bet, std::move(senderResult));
+        return addWithPicture(c, [&](devserver::DevWorld& w) {
             c.createdMs = w.nowMs() - ageMs;
             w.user(senderId)->bananas -= bet;
-            const int id = w.addChallenge(c);
-            w.screenshots[id] = picture_;
-            return id;
         });
     }
     // A private challenge that both sides have played and neither has looked at since. Its bets
     // were settled when the second side played: the balances stay as the players have them.
     int addFinishedChallenge(int senderId, int receiverId, int bet, nlohmann::json senderResult,
                              nlohmann::json receiverResult) {
-        devserver::DevChallenge c;
-        c.bet = bet;
-        c.senderId = senderId;
-        c.receiverId = receiverId;
+        devserver::DevChallenge c = privateChallenge(senderId, receiverId, bet, std::move(senderResult));
         c.accepted = true;
-        c.mapData = level(5);
-        c.levelNum = 5;
-        c.senderResult = std::move(senderResult);
         c.receiverResult = std::move(receiverResult);
-        return server.withWorld([&](devserver::DevWorld& w) {
-            const int id = w.addChallenge(c);
-            w.screenshots[id] = picture_;
-            return id;
-        });
+        return addWithPicture(c, [](devserver::DevWorld&) {});
+    }
+    // A small picture of sky over grass, as a level's preview.
+    static Bitmap skyOverGrass() {
+        Bitmap picture(48, 32);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                std::uint8_t* p = picture.at(x, y);
+                const bool sky = y < 20;
+                p[0] = sky ? 120 : 90, p[1] = sky ? 190 : 170, p[2] = sky ? 240 : 60, p[3] = 255;
+            }
+        return picture;
     }
     // The preview picture that the server keeps of every challenge added here.
     void setPicture(std::vector<std::uint8_t> png) { picture_ = std::move(png); }
@@ -173,6 +166,29 @@ public:
     devserver::DevServer server;
 
 private:
+    // A private challenge on level 5 from sender to receiver.
+    static devserver::DevChallenge privateChallenge(int senderId, int receiverId, int bet,
+                                                    nlohmann::json senderResult) {
+        devserver::DevChallenge c;
+        c.bet = bet;
+        c.senderId = senderId;
+        c.receiverId = receiverId;
+        c.mapData = level(5);
+        c.levelNum = 5;
+        c.senderResult = std::move(senderResult);
+        return c;
+    }
+    // Adds the challenge once `before` has prepared the world and it, with the preview picture.
+    template <class F>
+    int addWithPicture(devserver::DevChallenge& c, F before) {
+        return server.withWorld([&](devserver::DevWorld& w) {
+            before(w);
+            const int id = w.addChallenge(c);
+            w.screenshots[id] = picture_;
+            return id;
+        });
+    }
+
     bool started_ = false;
     std::vector<std::uint8_t> picture_;
 };

@@ -50,14 +50,8 @@ constexpr int PUBLIC_BET = 14000;
 
 void addRivals(World& w) {
     OnlineWorld& server = *w.server;
-    // The level's preview picture on the server: sky over grass.
-    Bitmap picture(48, 32);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            std::uint8_t* p = picture.at(x, y);
-            const bool sky = y < 20;
-            p[0] = sky ? 120 : 90, p[1] = sky ? 190 : 170, p[2] = sky ? 240 : 60, p[3] = 255;
-        }
+    // The level's preview picture on the server.
+    const Bitmap picture = OnlineWorld::skyOverGrass();
     server.setPicture(picture.encodePng());
     const int rival = server.addPlayer(RIVAL, 30000);
     const int other = server.addPlayer(OTHER_RIVAL, 3000);
