@@ -237,7 +237,63 @@ TEST_F(MultiplayerFaultsJourney, APublicGameWhosePaymentAnswerWasLostIsPaidOnceW
     expectBananasAgree(me);
     surrender();
     ASSERT_TRUE(waitScreen(ScreenIds::CHALLENGE_END));
+    // Kept once as unfinished, when the answer was lost, and given its result once.
+    EXPECT_TRUE(ctx().userDataCtrl->userData().unfinishedChallengesIds.empty());
     expectLedgerHolds(me);
+}
+
+// The answer to the payment of a public game is lost, and the player leaves instead of playing:
+// the game cannot know whether the bet was taken, so it keeps the game as unfinished, and the
+// multiplayer menu gives it up. A bet that was taken is settled as a lost game; one the server
+// never took makes it refuse the result, and nothing is paid.
+TEST_F(MultiplayerFaultsJourney, APublicGameWhosePaymentAnswerWasLostIsGivenUpWhenThePlayerLeaves) {
+    using Carry = devserver::DevServer::Carry;
+    struct Case {
+        const char* name;
+        Carry carry;
+        Fault fault;
+        bool taken;
+    };
+    const Case cases[]{
+        {"answer garbled", Carry::atOnce, Fault::garble, true},
+        {"answer dropped", Carry::atOnce, Fault::drop, true},
+        {"answer a server error", Carry::atOnce, Fault::error500, true},
+        {"dropped before the server took it", Carry::onRelease, Fault::drop, false},
+    };
+    const int rival = addPlayer("bruno", 2000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int me = addPlayer(std::string("mira_") + c.name, 2000);
+        const int publicGame = online.addPublicGame(rival, 300);
+        play(me);
+        ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
+        ASSERT_TRUE(shows("UPLOADER"));
+        game->wait(1);
+        tapWhenShown("bruno");
+        ASSERT_TRUE(shows(" Play "));
+        game->wait(1);
+        online.server.hold(1, "/challenge/play", c.carry);
+        game->tap(" Play ");
+        ASSERT_TRUE(OnlineWorld::pump(*game, [&] { return !online.server.held().empty(); }));
+        online.server.release(0, c.fault);
+        EXPECT_TRUE(shows("(tap to continue)"));
+        tapToContinue();
+        EXPECT_EQ(online.bananasOf(me), c.taken ? 1700 : 2000);
+        const std::vector<int> kept{publicGame};
+        EXPECT_EQ(ctx().userDataCtrl->userData().unfinishedChallengesIds, kept);
+
+        // The refusal of a result for a bet never taken is logged.
+        if (!c.taken) game->expectError("sendLateSurrenders: ServerError #-40");
+        game->pressBack();
+        ASSERT_TRUE(waitScreen(ScreenIds::MULTIPLAYER_SCREEN));
+        EXPECT_TRUE(OnlineWorld::pump(
+            *game, [&] { return ctx().userDataCtrl->userData().unfinishedChallengesIds.empty(); }));
+        EXPECT_EQ(online.server.requests("/challenge/play").size(), 1u);
+        EXPECT_EQ(online.bananasOf(me), c.taken ? 1700 : 2000);
+        expectBananasAgree(me);
+        expectLedgerHolds(me);
+        online.server.clearRequests();
+    }
 }
 
 }  // namespace

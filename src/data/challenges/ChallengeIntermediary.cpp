@@ -1,5 +1,7 @@
 #include "data/challenges/ChallengeIntermediary.h"
 
+#include <algorithm>
+
 #include "data/challenges/ChallengeModel.h"
 #include "data/challenges/ChallengeScreen.h"
 #include "data/model/ErrorTexts.h"
@@ -44,11 +46,15 @@ void ChallengeIntermediary::playChallenge(int challengeId, ChallengeScreen& scre
                     if (life.alive() && screen.isOnStage()) screen.hideWaitingOverlay();
                     open(challenge, true, screen, life);
                 },
-                [this, mine, failed](const ServerError& e) {
+                [this, mine, id = challenge->id, failed](const ServerError& e) {
                     // An answer lost on the way may hide a bet the server took: the balance is
-                    // asked again. A refusal took nothing.
-                    if (mine.alive() && e.id != ServerError::STATUS_ERROR && userData_.onSyncRequested)
-                        userData_.onSyncRequested();
+                    // asked again, and the game is kept as unfinished, so that it is given up
+                    // (and a bet never taken is refused) unless the player plays it now. A
+                    // refusal took nothing.
+                    if (mine.alive() && e.id != ServerError::STATUS_ERROR) {
+                        keepUnfinished(id);
+                        if (userData_.onSyncRequested) userData_.onSyncRequested();
+                    }
                     failed(e);
                 });
         },
@@ -60,10 +66,17 @@ void ChallengeIntermediary::open(const ChallengeModel& challenge, bool isPublic,
     playing_.erase(challenge.id);
     // Registered even when the screen has gone: the bet is paid, and the multiplayer menu
     // reports the game surrendered unless its result reaches the server.
-    userData_.registerUnfinishedChallenge(challenge.id);
+    keepUnfinished(challenge.id);
     const std::optional<MapData>& level = challenge.mapData();
     if (life.alive() && level)
         screen.openSiegeGame(*level, isPublic ? GameMode::PUBLIC : GameMode::CHALLENGE);
+}
+
+// Once: a game whose payment answer was lost and which is then played is one unfinished game.
+void ChallengeIntermediary::keepUnfinished(int challengeId) {
+    const std::vector<int>& ids = userData_.userData().unfinishedChallengesIds;
+    if (std::find(ids.begin(), ids.end(), challengeId) == ids.end())
+        userData_.registerUnfinishedChallenge(challengeId);
 }
 
 void ChallengeIntermediary::playFailed(int challengeId, const std::string& text, ChallengeScreen& screen,

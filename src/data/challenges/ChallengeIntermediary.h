@@ -54,6 +54,7 @@ private:
     void open(const ChallengeModel& challenge, bool isPublic, ChallengeScreen& screen, const Guard& life);
     void view(int challengeId, ResultCallback result, FailCallback fail);
     void playFailed(int challengeId, const std::string& text, ChallengeScreen& screen, const Guard& life);
+    void keepUnfinished(int challengeId);
     // The base-64 preview of the level, or none when it cannot be read as a picture.
     static std::optional<std::string> previewOf(int levelNum);
     static void copyPreview(int levelNum, int challengeId);
