@@ -136,6 +136,16 @@ protected:
             }
         }
     }
+    // The public room, and the popup of this publisher's game at rest with its " Play ".
+    bool openPublicGameOf(std::string_view publisher) {
+        ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
+        if (!shows("UPLOADER")) return false;
+        game->wait(1);
+        tapWhenShown(publisher);
+        if (!shows(" Play ")) return false;
+        game->wait(1);
+        return true;
+    }
     // The fault's message is shown and closed; no overlay stays behind it.
     void expectMessageClosed() {
         EXPECT_TRUE(shows("(tap to continue)"));

@@ -215,12 +215,7 @@ TEST_F(MultiplayerFaultsJourney, APublicGameWhosePaymentAnswerWasLostIsPaidOnceW
     const int me = addPlayer("mira", 2000);
     online.addPublicGame(rival, 300);
     play(me);
-    ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
-    ASSERT_TRUE(shows("UPLOADER"));
-    game->wait(1);
-    tapWhenShown("bruno");
-    ASSERT_TRUE(shows(" Play "));
-    game->wait(1);
+    ASSERT_TRUE(openPublicGameOf("bruno"));
     online.server.clearRequests();
     // The fetch of the game goes through; the payment is made and its answer spoilt.
     online.server.inject(Fault::delay, 1, 0ms);
@@ -266,12 +261,7 @@ TEST_F(MultiplayerFaultsJourney, APublicGameWhosePaymentAnswerWasLostIsGivenUpWh
         const int me = addPlayer(std::string("mira_") + c.name, 2000);
         const int publicGame = online.addPublicGame(rival, 300);
         play(me);
-        ctx().scrCtrl->showScreen(ScreenIds::PUBLIC_ROOM_SCREEN);
-        ASSERT_TRUE(shows("UPLOADER"));
-        game->wait(1);
-        tapWhenShown("bruno");
-        ASSERT_TRUE(shows(" Play "));
-        game->wait(1);
+        ASSERT_TRUE(openPublicGameOf("bruno"));
         online.server.hold(1, "/challenge/play", c.carry);
         game->tap(" Play ");
         ASSERT_TRUE(OnlineWorld::pump(*game, [&] { return !online.server.held().empty(); }));
